@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/Connection.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace data {
+
+// A column reached by its name or by its position (counted from 0).
+using ColumnRef = std::variant<QString, int>;
+
+// One condition of a scan. Text compares exactly: letter case kept, nothing trimmed.
+// A secret condition matches a typed password or code against its stored credential form.
+struct Condition {
+    ColumnRef column;
+    QString value;
+    bool secret = false;
+
+    static Condition equals(ColumnRef column, QString value) {
+        return {std::move(column), std::move(value), false};
+    }
+    static Condition matchesSecret(ColumnRef column, QString typed) {
+        return {std::move(column), std::move(typed), true};
+    }
+};
+
+// A value written to a column: a QString, a number (double or integer), or null.
+struct Assignment {
+    ColumnRef column;
+    QVariant value;
+};
+
+// What a data control reads: a table or stored query, some or all of its columns, and an
+// order. Without an order rows come in table order (the order they were stored).
+struct RecordSource {
+    QString source;
+    QStringList columns;
+    QString orderBy;
+
+    static RecordSource of(const QString& source) { return {source, {}, {}}; }
+};
+
+// The data control: a list of rows read from one record source, with a current row. Every
+// operation that fails tells the user what failed and returns false; the caller skips its
+// later steps.
+class Adodc : public QObject {
+    Q_OBJECT
+public:
+    explicit Adodc(RecordSource source, QObject* parent = nullptr);
+    ~Adodc() override;
+
+    const RecordSource& recordSource() const { return source_; }
+    void setRecordSource(RecordSource source);
+
+    // Re-query: read the rows again; the first row becomes current.
+    bool Refresh();
+
+    // Live search: the record source becomes every column of the stored query, kept to rows
+    // in which at least one listed column begins with the text (any letter case; the text
+    // stands for itself). Rows whose listed columns are all empty are never kept.
+    bool search(const QString& storedQuery, const QStringList& columns, const QString& text);
+
+    int RecordCount() const { return static_cast<int>(visible_.size()); }
+    QStringList columnNames() const { return columns_; }
+    int columnIndex(const ColumnRef& column) const; // -1 when there is no such column
+
+    // The current row (0-based among the rows held), or -1 when there is none.
+    int currentRow() const { return current_; }
+    bool hasCurrent() const { return current_ >= 0; }
+    void setCurrentRow(int row);
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+
+    // Finds the first row, from the first, where every condition holds; it becomes current.
+    // No match leaves no row current. A null column satisfies no condition.
+    bool scan(const std::vector<Condition>& conditions);
+
+    // A column of the current row; empty text when it holds no value or no row is current.
+    QString text(const ColumnRef& column) const;
+    // A column of any held row (for bound controls).
+    QString text(int row, int column) const;
+    bool isNull(int row, int column) const;
+
+    // Adds a row to the record source's table; unset columns keep the database default.
+    bool AddNew(const std::vector<Assignment>& values);
+    // Changes the current row in place and commits before returning.
+    bool Update(const std::vector<Assignment>& values);
+    // Removes the current row from the database.
+    bool Delete();
+
+    // Keeps only the held rows whose column equals the value exactly; the first becomes current.
+    void narrow(const QString& column, const QString& value);
+    // Drops every held row until the next re-query.
+    void empty();
+
+    // Closes the connection; the next operation opens it again.
+    void closeConnection() { connection_.close(); }
+
+signals:
+    // The held rows changed (re-query, search, narrowing, emptying).
+    void rowsChanged();
+    void currentChanged(int row);
+
+private:
+    enum class CellType : std::uint8_t { Null, Integer, Real, Text };
+
+    bool read(const QString& sql, const QString& table, const QStringList& searchValues);
+    bool write(const QString& sql, const std::vector<QVariant>& values, const QString& failure,
+               bool needsOneRow);
+    bool fail(const QString& what);
+    QString columnName(const ColumnRef& column) const;
+    bool holds(int storedRow, int column, const Condition& condition) const;
+    std::int64_t currentRowId() const;
+    void setCurrent(int row);
+
+    RecordSource source_;
+    QString baseTable_;
+    Connection connection_;
+
+    QStringList columns_;
+    // Cells of the rows read, row by row: each cell's text lies in arena_ between offsets.
+    std::vector<std::int64_t> rowIds_;
+    std::vector<std::uint32_t> offsets_;
+    std::vector<CellType> types_;
+    std::string arena_;
+    // The stored rows held now, in order (narrowing keeps a subset).
+    std::vector<int> visible_;
+    int current_ = -1;
+};
+
+} // namespace data

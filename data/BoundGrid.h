@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/Adodc.h"
+
+#include <QComboBox>
+#include <QTableView>
+
+#include <vector>
+
+namespace data {
+
+struct GridColumn {
+    QString column;  // the data control's column
+    QString caption; // heading shown above it
+    int widthTwips = 1500;
+};
+
+// Read-only grid over a data control: it shows the rows and follows every re-query; the
+// row the user moves to becomes the data control's current row. No cell is ever edited.
+// Enter on a row picks it: connect to platform::onEnter.
+class BoundGrid : public QTableView {
+    Q_OBJECT
+public:
+    // Without columns the grid shows every column under its own name.
+    BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> columns = {});
+
+    Adodc& source() const { return source_; }
+
+private:
+    Adodc& source_;
+};
+
+// Drop-down list over one column of a data control; its text is the value chosen or typed,
+// and the list follows every re-query.
+class BoundCombo : public QComboBox {
+    Q_OBJECT
+public:
+    BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField);
+
+    Adodc& rowSource() const { return source_; }
+
+private:
+    Adodc& source_;
+};
+
+} // namespace data

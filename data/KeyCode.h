@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace data {
+
+class Connection;
+
+// The code that follows the last code: its last four digits plus one, zero-padded after the
+// prefix; the prefix and "0000" when there is no last code. No code past 9999, and none for
+// a last code that does not end in four digits.
+std::optional<QString> codeAfter(const QString& prefix, const std::optional<QString>& lastCode);
+
+struct KeyCodeRule {
+    QString prefix;
+    QString table;
+    QString column;
+    enum class Last { HighestCode, LastAdded } last;
+};
+
+inline const KeyCodeRule itemCodes{"IC-", "Items", "ItemCode", KeyCodeRule::Last::HighestCode};
+inline const KeyCodeRule supplierCodes{"SUP-", "Supplier", "SupplierCode",
+                                       KeyCodeRule::Last::HighestCode};
+inline const KeyCodeRule employeeCodes{"KVA-", "Emp", "EmpID", KeyCodeRule::Last::LastAdded};
+inline const KeyCodeRule issueCodes{"INO-", "ItemOut", "TransNo", KeyCodeRule::Last::LastAdded};
+inline const KeyCodeRule returnCodes{"RNO-", "Return", "TransNo", KeyCodeRule::Last::LastAdded};
+
+struct NextCode {
+    bool readOk = false;        // false: the table could not be read (already reported)
+    std::optional<QString> code; // no value: no free code can be handed out
+};
+
+// The next code over the whole table, whatever a window's search shows. A code already held
+// by a row is never offered: the rule steps past it.
+NextCode nextKeyCode(const KeyCodeRule& rule, Connection& connection);
+
+} // namespace data

@@ -1,0 +1,79 @@
+#include "platform/MessageBox.h"
+
+#include "platform/ProgramInfo.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+MessageResponder& messageResponder() {
+    static MessageResponder responder;
+    return responder;
+}
+
+InputResponder& inputResponder() {
+    static InputResponder responder;
+    return responder;
+}
+
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons) {
+    const Message message{text, icon, buttons, title.isEmpty() ? programTitle() : title};
+    if (messageResponder())
+        return messageResponder()(message);
+
+    QMessageBox box(toQt(icon), message.title, message.text,
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                              : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    const int pressed = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Answer msgBox(const QStringList& lines, Icon icon, const QString& title, Buttons buttons) {
+    return msgBox(lines.join('\n'), icon, title, buttons);
+}
+
+std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                const QString& defaultText) {
+    const InputRequest request{prompt, title.isEmpty() ? programTitle() : title, defaultText};
+    if (inputResponder())
+        return inputResponder()(request);
+
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
+                                               request.prompt, QLineEdit::Normal,
+                                               request.defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void setMessageResponder(MessageResponder responder) {
+    messageResponder() = std::move(responder);
+}
+
+void setInputResponder(InputResponder responder) { inputResponder() = std::move(responder); }
+
+} // namespace platform
