@@ -1,7 +1,10 @@
+#include "support/Recorder.h"
 #include "support/TestFolder.h"
 
+#include "data/Adodc.h"
 #include "data/Backup.h"
 #include "data/Connection.h"
+#include "data/Names.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,26 +214,23 @@ void BackupTest::restoreBringsBackTheBackedUpRows() {
 
 void BackupTest::restoreReopensConnectionsOnTheRestoredFile() {
     TestFolder folder;
+    MessageRecorder messages;
     folder.exec("INSERT INTO Dep VALUES ('BACKED UP')");
     QCOMPARE(data::backUpDatabase(), std::nullopt);
     folder.exec("UPDATE Dep SET Department = 'CHANGED'");
-    data::Connection connection;
-    QVERIFY(connection.handle());
+    data::Adodc departments(data::RecordSource::of(data::table::Dep));
+    QVERIFY(departments.Refresh());
+    QCOMPARE(departments.text(0), QString("CHANGED"));
 
     QCOMPARE(data::restoreDatabase(), std::nullopt);
 
-    QVERIFY(!connection.isOpen());
-    sqlite3_stmt* stmt = nullptr;
-    QCOMPARE(
-        sqlite3_prepare_v2(connection.handle(), "SELECT Department FROM Dep", -1, &stmt, nullptr),
-        SQLITE_OK);
-    QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
-    QCOMPARE(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
-             QString("BACKED UP"));
-    sqlite3_finalize(stmt);
+    QVERIFY(departments.Refresh());
+    QCOMPARE(departments.RecordCount(), 1);
+    QCOMPARE(departments.text(0), QString("BACKED UP"));
     // Writes through the reopened connection land in the restored file.
-    QVERIFY(connection.execute("INSERT INTO Dep VALUES ('AFTER');"));
+    QVERIFY(departments.AddNew({{"Department", "AFTER"}}));
     QCOMPARE(departmentsIn(data::databasePath()), QStringList({"BACKED UP", "AFTER"}));
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void BackupTest::restoreLeavesTheDatabaseWhileAConnectionCannotClose() {
