@@ -1,3 +1,4 @@
+#include "support/DatabaseFiles.h"
 #include "support/Recorder.h"
 #include "support/TestFolder.h"
 
@@ -20,33 +21,9 @@ using platform::Icon;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The school president stored in the database file at path.
 QString presidentIn(const QString& path) {
-    sqlite3* db = nullptr;
-    QString name;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT School_President FROM Table3", -1, &stmt, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return name;
+    return firstColumnIn(path, "SELECT School_President FROM Table3").value(0);
 }
 
 const QString signedOutRefusal = "No user log-in the system.!\nLog - in first.";
