@@ -1,21 +1,12 @@
+#include "ShellSteps.h"
 #include "support/DatabaseFiles.h"
-#include "support/Recorder.h"
-#include "support/TestFolder.h"
 
 #include "data/Connection.h"
 #include "platform/Launcher.h"
-#include "shell/MainForm.h"
-#include "shell/Shell.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include <sqlite3.h>
 
 using platform::Icon;
 
@@ -33,19 +24,15 @@ QString levelRefusal(const QString& task) {
            ".\n \nYou are a LIMITED User.";
 }
 
-// A fresh program folder and a main window on it, signed in at a level.
-struct Fixture {
-    explicit Fixture(const QString& level) : form(shell.mainForm()) {
-        QVERIFY(recorder.messages.isEmpty());
-        if (level.isEmpty()) {
-            // Signed out while the menus still offer the task: the handler's own test refuses.
-            form.signIn(data::administratorLevel, "SANTOS", "ANA", "R");
-            form.applySignedInSet();
+// A fresh run whose main window is signed in at a level.
+struct Fixture : ShellRun {
+    // An empty level: signed out while the menus still offer every task, so that only the
+    // handler's own test can refuse.
+    explicit Fixture(const QString& level) {
+        form.signIn(level.isEmpty() ? data::administratorLevel : level, "SANTOS", "ANA", "R");
+        form.applySignedInSet();
+        if (level.isEmpty())
             form.state().UserLevel.clear();
-        } else {
-            form.signIn(level, "SANTOS", "ANA", "R");
-            form.applySignedInSet();
-        }
     }
 
     void pick(const char* item) { form.menus().item(item)->trigger(); }
@@ -54,10 +41,7 @@ struct Fixture {
         folder.exec("UPDATE Table3 SET School_President = ?", {name});
     }
 
-    MessageRecorder recorder;
-    TestFolder folder;
-    shell::Shell shell;
-    shell::MainForm& form;
+    shell::MainForm& form = shell.mainForm();
 };
 
 } // namespace
@@ -117,10 +101,10 @@ void UtilitiesTest::databaseTasksRefused() {
 
     f.pick(item.toUtf8().constData());
 
-    QCOMPARE(f.recorder.messages.size(), 1);
-    QCOMPARE(f.recorder.last().text, text);
-    QCOMPARE(f.recorder.last().icon, Icon::Critical);
-    QCOMPARE(f.recorder.last().title, QString("Request Denied"));
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.last().text, text);
+    QCOMPARE(f.messages.last().icon, Icon::Critical);
+    QCOMPARE(f.messages.last().title, QString("Request Denied"));
     QVERIFY(!f.form.Timer1.isActive());
     QVERIFY(!f.form.Timer2.isActive());
     QCOMPARE(bytesOf(data::databasePath()), database);
@@ -132,20 +116,20 @@ void UtilitiesTest::backUpReplacesTheBackUpAndConfirmsLater() {
     f.pick("mnuUDbBU");
     f.setPresident("NEW PRESIDENT");
     QStringList titlesSeen;
-    f.recorder.onMessage = [&](const platform::Message&) { titlesSeen << f.form.caption(); };
+    f.messages.onMessage = [&](const platform::Message&) { titlesSeen << f.form.caption(); };
 
     // A second back-up before the confirmation leaves one confirmation for both.
     f.pick("mnuUDbBU");
 
-    QVERIFY(f.recorder.messages.isEmpty());
+    QVERIFY(f.messages.messages.isEmpty());
     QVERIFY(f.form.Timer1.isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(f.recorder.messages.size(), 1, 4000);
-    QCOMPARE(f.recorder.last().text, QString("Back-up Database, Complete"));
-    QCOMPARE(f.recorder.last().icon, Icon::Information);
-    QCOMPARE(f.recorder.last().title, titlesSeen.last());
+    QTRY_COMPARE_WITH_TIMEOUT(f.messages.messages.size(), 1, 4000);
+    QCOMPARE(f.messages.last().text, QString("Back-up Database, Complete"));
+    QCOMPARE(f.messages.last().icon, Icon::Information);
+    QCOMPARE(f.messages.last().title, titlesSeen.last());
     QVERIFY(!f.form.Timer1.isActive());
     QTest::qWait(3200);
-    QCOMPARE(f.recorder.messages.size(), 1);
+    QCOMPARE(f.messages.messages.size(), 1);
 
     QCOMPARE(presidentIn(data::backupPath()), QString("NEW PRESIDENT"));
 }
@@ -157,11 +141,11 @@ void UtilitiesTest::backUpWithoutItsFolderFails() {
 
     f.pick("mnuUDbBU");
 
-    QCOMPARE(f.recorder.messages.size(), 1);
-    QCOMPARE(f.recorder.last().icon, Icon::Critical);
-    QCOMPARE(f.recorder.last().title, QString("Back-up Failed"));
-    QVERIFY2(f.recorder.last().text.contains(QDir::toNativeSeparators(backupFolder)),
-             qPrintable(f.recorder.last().text));
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.last().icon, Icon::Critical);
+    QCOMPARE(f.messages.last().title, QString("Back-up Failed"));
+    QVERIFY2(f.messages.last().text.contains(QDir::toNativeSeparators(backupFolder)),
+             qPrintable(f.messages.last().text));
     QVERIFY(!f.form.Timer1.isActive());
     QVERIFY(!QFileInfo::exists(backupFolder));
 }
@@ -176,17 +160,17 @@ void UtilitiesTest::restoreTakesTheOfficersFromTheBackUp() {
 
     f.pick("mnuURD");
 
-    QVERIFY(f.recorder.messages.isEmpty());
+    QVERIFY(f.messages.messages.isEmpty());
     QCOMPARE(f.form.state().SchoolPresident, TestFolder::defaults().schoolPresident);
     QCOMPARE(f.form.state().HrmoOfficer, TestFolder::defaults().hrmoOfficer);
     QCOMPARE(f.folder.scalar("SELECT School_President FROM Table3").toString(),
              TestFolder::defaults().schoolPresident);
     QVERIFY(f.form.Timer2.isActive());
     QVERIFY(QMetaObject::invokeMethod(&f.form.Timer2, "timeout"));
-    QCOMPARE(f.recorder.messages.size(), 1);
-    QCOMPARE(f.recorder.last().text, QString("Back-up Database has been restored!"));
-    QCOMPARE(f.recorder.last().icon, Icon::Information);
-    QCOMPARE(f.recorder.last().title, f.form.caption());
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.last().text, QString("Back-up Database has been restored!"));
+    QCOMPARE(f.messages.last().icon, Icon::Information);
+    QCOMPARE(f.messages.last().title, f.form.caption());
     QVERIFY(!f.form.Timer2.isActive());
 }
 
@@ -198,28 +182,26 @@ void UtilitiesTest::failedRestoreKeepsTheMainWindowWorking() {
 
     f.pick("mnuURD");
 
-    QCOMPARE(f.recorder.messages.size(), 1);
-    QCOMPARE(f.recorder.last().icon, Icon::Critical);
-    QCOMPARE(f.recorder.last().title, QString("Restore Failed"));
-    QVERIFY2(f.recorder.last().text.contains(QDir::toNativeSeparators(data::backupPath())),
-             qPrintable(f.recorder.last().text));
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.last().icon, Icon::Critical);
+    QCOMPARE(f.messages.last().title, QString("Restore Failed"));
+    QVERIFY2(f.messages.last().text.contains(QDir::toNativeSeparators(data::backupPath())),
+             qPrintable(f.messages.last().text));
     QVERIFY(!f.form.Timer2.isActive());
     QCOMPARE(bytesOf(data::databasePath()), database);
     // The officers' names are read again from the database as it was, and can be changed.
     QCOMPARE(f.form.state().SchoolPresident, QString("CURRENT PRESIDENT"));
-    f.recorder.clear();
-    f.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    f.messages.clear();
+    QVERIFY(showActive(f.form));
     f.pick("mnuMCSP");
-    auto* text1 = f.form.findChild<QLineEdit*>("Text1");
-    auto* command1 = f.form.findChild<QPushButton*>("Command1");
-    QVERIFY(text1 && command1);
+    QLineEdit* text1 = box(f.form, "Text1");
+    QPushButton* command1 = button(f.form, "Command1");
     text1->clear();
     QTest::keyClicks(text1, "SAVED AFTER");
     QTest::keyClick(text1, Qt::Key_Return);
     QVERIFY(command1->isEnabled());
     QTest::mouseClick(command1, Qt::LeftButton);
-    QCOMPARE(f.recorder.texts(), QStringList{"School President is now change."});
+    QCOMPARE(f.messages.texts(), QStringList{"School President is now change."});
     QCOMPARE(f.folder.scalar("SELECT School_President FROM Table3").toString(),
              QString("SAVED AFTER"));
 }
@@ -243,7 +225,7 @@ void UtilitiesTest::signOutCancelsThePendingConfirmation() {
     QVERIFY(!f.form.Timer1.isActive());
     QVERIFY(!f.form.Timer2.isActive());
     QTest::qWait(3200);
-    QCOMPARE(f.recorder.texts(), QStringList{"ADMINISTRATOR has Logged - out the System."});
+    QCOMPARE(f.messages.texts(), QStringList{"ADMINISTRATOR has Logged - out the System."});
 }
 
 void UtilitiesTest::programsStart_data() {
@@ -293,13 +275,13 @@ void UtilitiesTest::programsStart() {
 
     QCOMPARE(offered, tried);
     if (message.isEmpty()) {
-        QVERIFY(f.recorder.messages.isEmpty());
+        QVERIFY(f.messages.messages.isEmpty());
         return;
     }
-    QCOMPARE(f.recorder.messages.size(), 1);
-    QCOMPARE(f.recorder.last().text, message);
-    QCOMPARE(f.recorder.last().icon, Icon::Critical);
-    QCOMPARE(f.recorder.last().title, QString(item == "mnuUCalc" ? "Calculator" : "Notepad"));
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.last().text, message);
+    QCOMPARE(f.messages.last().icon, Icon::Critical);
+    QCOMPARE(f.messages.last().title, QString(item == "mnuUCalc" ? "Calculator" : "Notepad"));
 }
 
 QTEST_MAIN(UtilitiesTest)
