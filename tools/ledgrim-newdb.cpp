@@ -82,7 +82,7 @@ volatile std::sig_atomic_t echoIsOff = 0;
 
 extern "C" void restoreTerminal(int signal) {
     if (echoIsOff)
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+        tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -97,19 +97,23 @@ std::optional<QString> readLine() {
     return QString::fromStdString(line);
 }
 
-// Asks on the terminal; a secret is typed with echo off.
+// Asks on the terminal; a secret is typed with echo off. Echo goes off before the prompt
+// shows, and nothing typed ahead is thrown away.
 std::optional<QString> ask(const QString& prompt, bool secret) {
+    const bool quiet = secret && tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
+    if (quiet) {
+        termios noEcho = savedTerminal;
+        noEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        noEcho.c_lflag |= ECHONL;
+        echoIsOff = 1;
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &noEcho);
+    }
     std::cout << prompt.toStdString() << std::flush;
-    if (!secret || tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
-        return readLine();
-    termios quiet = savedTerminal;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    quiet.c_lflag |= ECHONL;
-    echoIsOff = 1;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     const auto line = readLine();
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-    echoIsOff = 0;
+    if (quiet) {
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &savedTerminal);
+        echoIsOff = 0;
+    }
     return line;
 }
 
