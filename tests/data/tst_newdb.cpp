@@ -200,6 +200,31 @@ private:
     qsizetype seen_ = 0;
 };
 
+// The database of a folder holds exactly the first values: the administrator with the
+// password in the stored form, the unlock code in the stored form, the officers' names.
+void holdsFirstValues(const TestFolder& folder, const data::FirstValues& v) {
+    const auto accounts = folder.rows("SELECT * FROM \"Table1\"");
+    QCOMPARE(accounts.size(), 1);
+    const QVariantList& admin = accounts.first();
+    QCOMPARE(admin.mid(0, 4), (QVariantList{v.lastname, v.firstname, v.middleInitial, v.username}));
+    QCOMPARE(admin[5].toString(), QString("ADMINISTRATOR"));
+    const QString password = admin[4].toString();
+    QVERIFY(data::credential::isStoredForm(password));
+    QVERIFY(data::credential::match(v.password, password).matched);
+    QVERIFY(!data::credential::match(v.password.toUpper(), password).matched);
+
+    const auto codes = folder.rows("SELECT \"Code\" FROM \"UnlockerCode\"");
+    QCOMPARE(codes.size(), 1);
+    const QString code = codes.first().first().toString();
+    QVERIFY(data::credential::isStoredForm(code));
+    QVERIFY(data::credential::match(v.unlockCode, code).matched);
+    QVERIFY(!data::credential::match(v.password, code).matched);
+
+    QCOMPARE(folder.rows("SELECT * FROM \"Table3\""), QList<QVariantList>{{v.schoolPresident}});
+    QCOMPARE(folder.rows("SELECT * FROM \"Table4\""), QList<QVariantList>{{v.hrmoOfficer}});
+    QVERIFY(QDir(folder.path() + "/DbBackup").exists());
+}
+
 } // namespace
 
 class NewDatabaseTest : public QObject {
@@ -260,27 +285,7 @@ void NewDatabaseTest::nothingElseInTheFile() {
 
 void NewDatabaseTest::firstValues() {
     TestFolder folder;
-    const data::FirstValues v = TestFolder::defaults();
-
-    const auto accounts = folder.rows("SELECT * FROM \"Table1\"");
-    QCOMPARE(accounts.size(), 1);
-    const QVariantList& admin = accounts.first();
-    QCOMPARE(admin.mid(0, 4), (QVariantList{v.lastname, v.firstname, v.middleInitial, v.username}));
-    QCOMPARE(admin[5].toString(), QString("ADMINISTRATOR"));
-    const QString password = admin[4].toString();
-    QVERIFY(data::credential::isStoredForm(password));
-    QVERIFY(data::credential::match(v.password, password).matched);
-    QVERIFY(!data::credential::match(v.password.toUpper(), password).matched);
-
-    const auto codes = folder.rows("SELECT \"Code\" FROM \"UnlockerCode\"");
-    QCOMPARE(codes.size(), 1);
-    const QString code = codes.first().first().toString();
-    QVERIFY(data::credential::isStoredForm(code));
-    QVERIFY(data::credential::match(v.unlockCode, code).matched);
-    QVERIFY(!data::credential::match(v.password, code).matched);
-
-    QCOMPARE(folder.rows("SELECT * FROM \"Table3\""), QList<QVariantList>{{v.schoolPresident}});
-    QCOMPARE(folder.rows("SELECT * FROM \"Table4\""), QList<QVariantList>{{v.hrmoOfficer}});
+    holdsFirstValues(folder, TestFolder::defaults());
 }
 
 void NewDatabaseTest::refusesExisting() {
@@ -322,17 +327,8 @@ void NewDatabaseTest::toolScript() {
     QVERIFY(!run.output.contains("pass Word1"));
     QVERIFY(!run.output.contains("Ab12"));
 
-    const auto accounts = folder.rows("SELECT * FROM \"Table1\"");
-    QCOMPARE(accounts.size(), 1);
-    QCOMPARE(accounts.first().mid(0, 4), (QVariantList{"DELA CRUZ", "JUAN", "P", "JuanP"}));
-    QCOMPARE(accounts.first()[5].toString(), QString("ADMINISTRATOR"));
-    QVERIFY(data::credential::match("pass Word1", accounts.first()[4].toString()).matched);
-    QVERIFY(data::credential::match(
-                "Ab12", folder.scalar("SELECT \"Code\" FROM \"UnlockerCode\"").toString())
-                .matched);
-    QCOMPARE(folder.rows("SELECT * FROM \"Table3\""), QList<QVariantList>{{"Dr. Maria Reyes"}});
-    QCOMPARE(folder.rows("SELECT * FROM \"Table4\""), QList<QVariantList>{{"Pedro Santos"}});
-    QVERIFY(QDir(folder.path() + "/DbBackup").exists());
+    holdsFirstValues(folder, {"DELA CRUZ", "JUAN", "P", "JuanP", "pass Word1", "Ab12",
+                              "Dr. Maria Reyes", "Pedro Santos"});
 }
 
 void NewDatabaseTest::toolRefuses_data() {
@@ -424,15 +420,8 @@ void NewDatabaseTest::toolOnTerminal() {
     QVERIFY2(!terminal.screen().contains("Hidden") && !terminal.screen().contains("Code77"),
              qPrintable(terminal.screen()));
 
-    const auto accounts = folder.rows("SELECT * FROM \"Table1\"");
-    QCOMPARE(accounts.size(), 1);
-    QCOMPARE(accounts.first().mid(0, 4), (QVariantList{"REYES", "MARIA", "L", "mreyes"}));
-    QVERIFY(data::credential::match("Hidden1", accounts.first()[4].toString()).matched);
-    QVERIFY(data::credential::match(
-                "Code77", folder.scalar("SELECT \"Code\" FROM \"UnlockerCode\"").toString())
-                .matched);
-    QCOMPARE(folder.rows("SELECT * FROM \"Table3\""), QList<QVariantList>{{"Dr. Ana Cruz"}});
-    QCOMPARE(folder.rows("SELECT * FROM \"Table4\""), QList<QVariantList>{{"Jose Lim"}});
+    holdsFirstValues(
+        folder, {"REYES", "MARIA", "L", "mreyes", "Hidden1", "Code77", "Dr. Ana Cruz", "Jose Lim"});
 }
 
 QTEST_MAIN(NewDatabaseTest)
