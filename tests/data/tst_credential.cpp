@@ -105,6 +105,7 @@ void CredentialTest::lookalikeIsPlain_data() {
     QTest::newRow("stored form cut short") << real.left(real.lastIndexOf('$'));
     QTest::newRow("stored form with a character added") << real + "!";
     QTest::newRow("stored form with a blank before it") << " " + real;
+    QTest::newRow("stored form with a line break after it") << real + "\n";
 }
 
 // A plain value that merely looks like the stored form is compared as typed text.
