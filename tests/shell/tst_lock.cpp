@@ -63,11 +63,11 @@ private slots:
         session.pick("mnuTLSys");
         QCOMPARE(session.messages.messages.size(), 1);
         const auto& message = session.messages.last();
-        QCOMPARE(message.icon, platform::Icon::Critical);
-        QCOMPARE(message.title, QString("Request Denied"));
-        QCOMPARE(message.text, QString("You cannot Lock the system.!\n"
-                                       "Please contact the ADMINISTRATOR of this system.\n \n"
-                                       "You are a LIMITED User."));
+        QCOMPARE(described(message),
+                 described(platform::Icon::Critical, "Request Denied",
+                           "You cannot Lock the system.!\n"
+                           "Please contact the ADMINISTRATOR of this system.\n \n"
+                           "You are a LIMITED User."));
         QCOMPARE(session.modals.opened, 0);
         QCOMPARE(session.flags(), before);
     }
@@ -82,9 +82,8 @@ private slots:
         };
         session.pick("mnuTLSys");
         const auto& message = session.messages.messages.first();
-        QCOMPARE(message.icon, platform::Icon::Information);
-        QCOMPARE(message.text, QString("ADMINISTRATOR has locked the system."));
-        QCOMPARE(message.title, captionShown);
+        QCOMPARE(described(message), described(platform::Icon::Information, captionShown,
+                                               "ADMINISTRATOR has locked the system."));
         QVERIFY(message.title != creationCaption());
         QVERIFY(creationCaption().endsWith(message.title));
     }
@@ -114,9 +113,8 @@ private slots:
         session.pick("mnuTULSys");
         QCOMPARE(session.modals.opened, 2);
         const auto& message = session.messages.last();
-        QCOMPARE(message.text, QString("System is Unlocked."));
-        QCOMPARE(message.icon, platform::Icon::Information);
-        QCOMPARE(message.title, QString("Access Granted"));
+        QCOMPARE(described(message),
+                 described(platform::Icon::Information, "Access Granted", "System is Unlocked."));
         QCOMPARE(session.flags(), before);
     }
 
@@ -205,9 +203,7 @@ private slots:
             typeCode(unlocker, code);
             QCOMPARE(session.messages.messages.size(), 1);
             const auto& message = session.messages.last();
-            QCOMPARE(message.text, invalidCode);
-            QCOMPARE(message.icon, platform::Icon::Critical);
-            QCOMPARE(message.title, QString("ERROR"));
+            QCOMPARE(described(message), described(platform::Icon::Critical, "ERROR", invalidCode));
             QVERIFY(unlocker.Text1->text().isEmpty());
             QCOMPARE(unlocker.focusWidget(), unlocker.Text1);
             QVERIFY(unlocker.isVisible());
@@ -290,10 +286,10 @@ private slots:
         QCOMPARE(session.messages.messages.size(), messageCount);
         if (messageCount == 2)
             QCOMPARE(session.messages.messages.first().title, QString("Database Error"));
-        const auto& message = session.messages.last();
-        QCOMPARE(message.icon, platform::Icon::Critical);
-        QCOMPARE(message.title, QString("Lock System"));
-        QVERIFY(message.text.startsWith("The system cannot be locked.!"));
+        QCOMPARE(described(session.messages.last()),
+                 described(platform::Icon::Critical, "Lock System",
+                           "The system cannot be locked.!\n"
+                           "No unlock code is set, or the unlock code cannot be read."));
     }
 
     void codesGoneWhileLocked_data() {

@@ -70,9 +70,8 @@ private slots:
         session.pick("mnuTCUC");
         QCOMPARE(session.modals.opened, 0);
         QCOMPARE(session.messages.messages.size(), 1);
-        QCOMPARE(session.messages.last().icon, platform::Icon::Critical);
-        QCOMPARE(session.messages.last().title, QString("Request Denied"));
-        QCOMPARE(session.messages.last().text, text);
+        QCOMPARE(described(session.messages.last()),
+                 described(platform::Icon::Critical, "Request Denied", text));
     }
 
     // From the menu to the next unlock: the new code is in force at once.
@@ -93,9 +92,8 @@ private slots:
         session.pick("mnuTCUC");
         QCOMPARE(session.modals.opened, 1);
         const auto& message = session.messages.last();
-        QCOMPARE(message.text, changed);
-        QCOMPARE(message.icon, platform::Icon::Information);
-        QCOMPARE(message.title, QString("Process Complete"));
+        QCOMPARE(described(message),
+                 described(platform::Icon::Information, "Process Complete", changed));
         QVERIFY(storedAs(session.storedCodes().first(), "newcode1"));
 
         session.modals.handlers << [&](QDialog& window) {
@@ -139,9 +137,8 @@ private slots:
         frmChangeCode& window = open.window;
         type(window.Text1, code);
         QCOMPARE(open.messages.messages.size(), 1);
-        QCOMPARE(open.messages.last().text, invalidCode);
-        QCOMPARE(open.messages.last().icon, platform::Icon::Critical);
-        QCOMPARE(open.messages.last().title, QString("ERROR"));
+        QCOMPARE(described(open.messages.last()),
+                 described(platform::Icon::Critical, "ERROR", invalidCode));
         QVERIFY(window.Text1->text().isEmpty());
         QCOMPARE(window.focusWidget(), window.Text1);
         QVERIFY(!window.Command1->isEnabled());
@@ -153,9 +150,8 @@ private slots:
         type(window.Text2, "newcode1");
         type(window.Text3, "newcode2");
         QCOMPARE(open.messages.messages.size(), 1);
-        QCOMPARE(open.messages.last().text, QString("Type mismatch.!"));
-        QCOMPARE(open.messages.last().icon, platform::Icon::Critical);
-        QCOMPARE(open.messages.last().title, QString("Failed"));
+        QCOMPARE(described(open.messages.last()),
+                 described(platform::Icon::Critical, "Failed", "Type mismatch.!"));
         QVERIFY(window.Text3->text().isEmpty());
         QCOMPARE(window.Text2->text(), QString("newcode1"));
         QCOMPARE(window.focusWidget(), window.Text3);
