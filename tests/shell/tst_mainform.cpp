@@ -558,7 +558,14 @@ private slots:
         QVERIFY(showActive(main));
     }
 
-    void lockingHidesBothFrames() {
+    // A frame left open is out of use while locked and after Log-out.
+    void lockingAndLogOutHideBothFrames_data() {
+        QTest::addColumn<bool>("logOut");
+        QTest::newRow("locked") << false;
+        QTest::newRow("Log-out") << true;
+    }
+    void lockingAndLogOutHideBothFrames() {
+        QFETCH(bool, logOut);
         ShellRun run;
         MainForm& main = run.shell.mainForm();
         QVERIFY(showActive(main));
@@ -567,7 +574,10 @@ private slots:
         pressShortcut(main, officer("hrmo").shortcut);
         QVERIFY(control<QGroupBox>(main, "Frame1")->isVisible());
         QVERIFY(control<QGroupBox>(main, "Frame2")->isVisible());
-        main.applyLockedSet();
+        if (logOut)
+            pressShortcut(main, QKeySequence(Qt::CTRL | Qt::Key_O));
+        else
+            main.applyLockedSet();
         QVERIFY(!control<QGroupBox>(main, "Frame1")->isVisible());
         QVERIFY(!control<QGroupBox>(main, "Frame2")->isVisible());
     }
