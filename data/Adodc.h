@@ -58,9 +58,11 @@ public:
     ~Adodc() override;
 
     const RecordSource& recordSource() const { return source_; }
+    // A new record source ends any live search.
     void setRecordSource(RecordSource source);
 
-    // Re-query: read the rows again; the first row becomes current.
+    // Re-query: read the rows again (under the live search in force, if any); the first row
+    // becomes current.
     bool Refresh();
 
     // Live search: the record source becomes every column of the stored query, kept to rows
@@ -114,17 +116,21 @@ signals:
 private:
     enum class CellType : std::uint8_t { Null, Integer, Real, Text };
 
-    bool read(const QString& sql, const QString& table, const QStringList& searchValues);
+    bool read(const QString& sql, const QStringList& searchValues);
     bool write(const QString& sql, const std::vector<QVariant>& values, const QString& failure,
                bool needsOneRow);
     bool fail(const QString& what);
     QString columnName(const ColumnRef& column) const;
-    bool holds(int storedRow, int column, const Condition& condition) const;
+    bool holds(int storedRow, int column, const Condition& condition,
+               const QByteArray& wanted) const;
     std::int64_t currentRowId() const;
     void setCurrent(int row);
 
     RecordSource source_;
     QString baseTable_;
+    // The live search in force: the columns tested and the typed text.
+    QStringList searchColumns_;
+    QString searchText_;
     Connection connection_;
 
     QStringList columns_;

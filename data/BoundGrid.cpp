@@ -1,1 +1,147 @@
 #include "data/BoundGrid.h"
+
+#include "platform/Twips.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+
+namespace data {
+
+namespace {
+
+// Presents a data control's rows to a view, reading cells straight from it.
+class AdodcModel : public QAbstractTableModel {
+public:
+    AdodcModel(QObject* parent, Adodc& source, std::vector<GridColumn> columns)
+        : QAbstractTableModel(parent), source_(source), fixed_(std::move(columns)) {
+        connect(&source_, &Adodc::rowsChanged, this, [this] {
+            beginResetModel();
+            resolveColumns();
+            endResetModel();
+        });
+        resolveColumns();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : source_.RecordCount();
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return source_.text(index.row(), shown_[index.column()].position);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return section + 1;
+        return shown_[section].caption;
+    }
+
+    int widthTwips(int section) const { return shown_[section].widthTwips; }
+    int count() const { return static_cast<int>(shown_.size()); }
+
+private:
+    struct Shown {
+        int position;
+        QString caption;
+        int widthTwips;
+    };
+
+    void resolveColumns() {
+        shown_.clear();
+        if (fixed_.empty()) {
+            const QStringList names = source_.columnNames();
+            for (int i = 0; i < names.size(); ++i)
+                shown_.push_back({i, names[i], 1500});
+            return;
+        }
+        for (const GridColumn& column : fixed_)
+            shown_.push_back(
+                {source_.columnIndex(column.column), column.caption, column.widthTwips});
+    }
+
+    Adodc& source_;
+    std::vector<GridColumn> fixed_;
+    std::vector<Shown> shown_;
+};
+
+// Lists one column of a data control's rows.
+class ListFieldModel : public QAbstractListModel {
+public:
+    ListFieldModel(QObject* parent, Adodc& source, QString field)
+        : QAbstractListModel(parent), source_(source), field_(std::move(field)) {
+        connect(&source_, &Adodc::rowsChanged, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : source_.RecordCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+            return {};
+        return source_.text(index.row(), source_.columnIndex(field_));
+    }
+
+private:
+    Adodc& source_;
+    QString field_;
+};
+
+} // namespace
+
+BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> columns)
+    : QTableView(parent), source_(source) {
+    auto* model = new AdodcModel(this, source, std::move(columns));
+    setModel(model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    const auto applyWidths = [this, model] {
+        for (int i = 0; i < model->count(); ++i)
+            setColumnWidth(i, platform::pixels(model->widthTwips(i)));
+    };
+    applyWidths();
+    connect(model, &QAbstractItemModel::modelReset, this, applyWidths);
+
+    // The row the user moves to becomes the data control's current row, and back.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && current.row() != source_.currentRow())
+                    source_.setCurrentRow(current.row());
+            });
+    connect(&source_, &Adodc::currentChanged, this, [this](int row) {
+        if (row >= 0 && row != currentIndex().row())
+            setCurrentIndex(this->model()->index(row, std::max(0, currentIndex().column())));
+    });
+}
+
+BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField)
+    : QComboBox(parent), source_(rowSource) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setModel(new ListFieldModel(this, rowSource, listField));
+    setCurrentIndex(-1);
+    // A re-query keeps the text chosen or typed.
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { keptText_ = currentText(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        setCurrentIndex(-1);
+        setEditText(keptText_);
+    });
+}
+
+} // namespace data

@@ -21,13 +21,19 @@ std::set<Connection*>& openConnections() {
 
 } // namespace
 
-QString databasePath() { return QDir(platform::programFolder()).filePath("DataBase/db2.sqlite"); }
+QString databasePath() {
+    return QDir(platform::programFolder()).filePath("DataBase/db2.sqlite");
+}
 
-QString backupPath() { return QDir(platform::programFolder()).filePath("DbBackup/db2.sqlite"); }
+QString backupPath() {
+    return QDir(platform::programFolder()).filePath("DbBackup/db2.sqlite");
+}
 
 Connection::Connection() = default;
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 sqlite3* Connection::handle() {
     if (db_)
@@ -45,8 +51,13 @@ sqlite3* Connection::handle() {
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
-    if (!execute("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;") ||
-        !registerSearchFunctions(db_)) {
+    if (!registerSearchFunctions(db_))
+        lastError_ = "The search function could not be registered.";
+    else if (!execute("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"))
+        lastError_ = "The database file " + databasePath() + " cannot be used: " + lastError_;
+    else
+        lastError_.clear();
+    if (!lastError_.isEmpty()) {
         const QString reason = lastError_;
         close();
         lastError_ = reason;

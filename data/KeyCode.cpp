@@ -2,8 +2,12 @@
 
 namespace data {
 
-std::optional<QString> codeAfter(const QString&, const std::optional<QString>&) { return {}; }
+std::optional<QString> codeAfter(const QString&, const std::optional<QString>&) {
+    return {};
+}
 
-NextCode nextKeyCode(const KeyCodeRule&, Connection&) { return {}; }
+NextCode nextKeyCode(const KeyCodeRule&, Connection&) {
+    return {};
+}
 
 } // namespace data

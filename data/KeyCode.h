@@ -28,7 +28,7 @@ inline const KeyCodeRule issueCodes{"INO-", "ItemOut", "TransNo", KeyCodeRule::L
 inline const KeyCodeRule returnCodes{"RNO-", "Return", "TransNo", KeyCodeRule::Last::LastAdded};
 
 struct NextCode {
-    bool readOk = false;        // false: the table could not be read (already reported)
+    bool readOk = false;         // false: the table could not be read (already reported)
     std::optional<QString> code; // no value: no free code can be handed out
 };
 

@@ -51,7 +51,9 @@ public:
     }
 
 private:
-    QString message() const { return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : "out of memory"; }
+    QString message() const {
+        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : "out of memory";
+    }
 
     sqlite3* db_ = nullptr;
     QString error_;

@@ -13,7 +13,9 @@ bool isAscii(const char* text, int bytes) {
     return true;
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 void prefixFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
@@ -46,10 +48,9 @@ bool beginsWithIgnoringCase(const char* value, int valueBytes, const char* prefi
 }
 
 bool registerSearchFunctions(sqlite3* db) {
-    return sqlite3_create_function_v2(db, "ledgrim_prefix", 2,
-                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, prefixFunction, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+    return sqlite3_create_function_v2(
+               db, "ledgrim_prefix", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+               nullptr, prefixFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace data

@@ -11,7 +11,6 @@ namespace data {
 bool registerSearchFunctions(sqlite3* db);
 
 // The same test in C++, on UTF-8 texts.
-bool beginsWithIgnoringCase(const char* value, int valueBytes, const char* prefix,
-                            int prefixBytes);
+bool beginsWithIgnoringCase(const char* value, int valueBytes, const char* prefix, int prefixBytes);
 
 } // namespace data

@@ -23,7 +23,9 @@ inline bool isAdministrator(const SignInState& state) {
     return state.UserLevel == administratorLevel;
 }
 
-inline bool isSignedIn(const SignInState& state) { return !state.UserLevel.isEmpty(); }
+inline bool isSignedIn(const SignInState& state) {
+    return !state.UserLevel.isEmpty();
+}
 
 // "LAST, FIRST  M." with nothing trimmed.
 inline QString displayName(const QString& lastname, const QString& firstname, const QString& mi) {

@@ -4,12 +4,20 @@
 
 namespace platform {
 
-QString shortDate(const QDate& date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+QString shortDate(const QDate& date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
 
-QString longDate(const QDate& date) { return QLocale::system().toString(date, QLocale::LongFormat); }
+QString longDate(const QDate& date) {
+    return QLocale::system().toString(date, QLocale::LongFormat);
+}
 
-QString shortTime(const QTime& time) { return QLocale::system().toString(time, QLocale::ShortFormat); }
+QString shortTime(const QTime& time) {
+    return QLocale::system().toString(time, QLocale::ShortFormat);
+}
 
-QString longTime(const QTime& time) { return QLocale::system().toString(time, QLocale::LongFormat); }
+QString longTime(const QTime& time) {
+    return QLocale::system().toString(time, QLocale::LongFormat);
+}
 
 } // namespace platform

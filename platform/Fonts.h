@@ -10,6 +10,8 @@ void installFontSubstitutions();
 
 QFont formFont(const QString& family, double points, bool bold = false);
 
-inline QFont verdana(double points, bool bold = false) { return formFont("Verdana", points, bold); }
+inline QFont verdana(double points, bool bold = false) {
+    return formFont("Verdana", points, bold);
+}
 
 } // namespace platform

@@ -45,7 +45,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-QColor headingBandColour() { return QColor(0x3a, 0x6e, 0xa5); }
+QColor headingBandColour() {
+    return QColor(0x3a, 0x6e, 0xa5);
+}
 
 QLabel* addLabel(QWidget* parent, TwipsRect rect, const QString& text, const QFont& font) {
     auto* label = new QLabel(text, parent);

@@ -36,9 +36,13 @@ QAction* MenuFlags::addItem(QMenu* parent, const QString& name, const QString& c
     return action;
 }
 
-void MenuFlags::addSeparator(QMenu* parent) { parent->addSeparator(); }
+void MenuFlags::addSeparator(QMenu* parent) {
+    parent->addSeparator();
+}
 
-QAction* MenuFlags::item(const QString& name) const { return items_.value(name); }
+QAction* MenuFlags::item(const QString& name) const {
+    return items_.value(name);
+}
 
 void MenuFlags::setEnabled(const QString& name, bool enabled) {
     QAction* action = items_.value(name);
@@ -47,7 +51,9 @@ void MenuFlags::setEnabled(const QString& name, bool enabled) {
     refresh();
 }
 
-bool MenuFlags::isEnabled(const QString& name) const { return ownFlags_.value(items_.value(name)); }
+bool MenuFlags::isEnabled(const QString& name) const {
+    return ownFlags_.value(items_.value(name));
+}
 
 bool MenuFlags::isReachable(const QString& name) const {
     for (QAction* a = items_.value(name); a; a = parents_.value(a))
@@ -66,7 +72,8 @@ void MenuFlags::refresh() {
         QAction* action = it.value();
         // A menu shows its own flag; everything inside follows its ancestors too.
         const QAction* parent = parents_.value(action);
-        action->setEnabled(ownFlags_.value(action) && (!parent || isReachable(parent->objectName())));
+        action->setEnabled(ownFlags_.value(action) &&
+                           (!parent || isReachable(parent->objectName())));
     }
 }
 

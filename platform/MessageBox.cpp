@@ -62,9 +62,9 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
         return inputResponder()(request);
 
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                               request.prompt, QLineEdit::Normal,
-                                               request.defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+                              QLineEdit::Normal, request.defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -74,6 +74,8 @@ void setMessageResponder(MessageResponder responder) {
     messageResponder() = std::move(responder);
 }
 
-void setInputResponder(InputResponder responder) { inputResponder() = std::move(responder); }
+void setInputResponder(InputResponder responder) {
+    inputResponder() = std::move(responder);
+}
 
 } // namespace platform

@@ -27,6 +27,8 @@ void showModal(QDialog& window) {
         window.close();
 }
 
-void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+void setModalHook(ModalHook hook) {
+    modalHook() = std::move(hook);
+}
 
 } // namespace platform

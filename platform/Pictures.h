@@ -5,6 +5,8 @@
 namespace platform {
 
 // Resource path of one of the program's pictures, by its name ("save", "back", "logo").
-inline QString picture(const QString& name) { return ":/pictures/" + name + ".png"; }
+inline QString picture(const QString& name) {
+    return ":/pictures/" + name + ".png";
+}
 
 } // namespace platform

@@ -25,10 +25,16 @@ void endProgram() {
     QApplication::closeAllWindows();
 }
 
-bool programEnding() { return ending; }
+bool programEnding() {
+    return ending;
+}
 
-void setProgramEndHook(ProgramEndHook hook) { endHook() = std::move(hook); }
+void setProgramEndHook(ProgramEndHook hook) {
+    endHook() = std::move(hook);
+}
 
-void resetProgramEnding() { ending = false; }
+void resetProgramEnding() {
+    ending = false;
+}
 
 } // namespace platform

@@ -24,14 +24,20 @@ QString programFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+void setProgramFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
 QString programTitle() {
     return title().isEmpty() ? QCoreApplication::applicationName() : title();
 }
 
-void setProgramTitle(const QString& text) { title() = text; }
+void setProgramTitle(const QString& text) {
+    title() = text;
+}
 
-QString programVersion() { return QCoreApplication::applicationVersion(); }
+QString programVersion() {
+    return QCoreApplication::applicationVersion();
+}
 
 } // namespace platform

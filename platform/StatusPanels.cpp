@@ -26,11 +26,17 @@ StatusPanels::StatusPanels(QWidget* parent, const std::vector<PanelSpec>& panels
     clock_.start();
 }
 
-QLabel* StatusPanels::panel(int number) const { return panels_.at(number - 1); }
+QLabel* StatusPanels::panel(int number) const {
+    return panels_.at(number - 1);
+}
 
-QString StatusPanels::panelText(int number) const { return panel(number)->text(); }
+QString StatusPanels::panelText(int number) const {
+    return panel(number)->text();
+}
 
-void StatusPanels::setPanelText(int number, const QString& text) { panel(number)->setText(text); }
+void StatusPanels::setPanelText(int number, const QString& text) {
+    panel(number)->setText(text);
+}
 
 void StatusPanels::setPanelToolTip(int number, const QString& text) {
     panel(number)->setToolTip(text);

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void place(QWidget* control, TwipsRect rect) { control->setGeometry(rect.toPixels()); }
+void place(QWidget* control, TwipsRect rect) {
+    control->setGeometry(rect.toPixels());
+}
 
 void placeWindow(QWidget* window, TwipsRect rect) {
     const QRect r = rect.toPixels();

@@ -9,7 +9,9 @@ namespace platform {
 // Layout unit of the forms: 15 twips make one pixel at 96 dpi.
 constexpr int twipsPerPixel = 15;
 
-constexpr int pixels(int twips) { return twips / twipsPerPixel; }
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
 
 struct TwipsRect {
     int left = 0;

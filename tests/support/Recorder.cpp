@@ -41,7 +41,9 @@ ModalScript::ModalScript() {
     });
 }
 
-ModalScript::~ModalScript() { platform::setModalHook({}); }
+ModalScript::~ModalScript() {
+    platform::setModalHook({});
+}
 
 EndRecorder::EndRecorder() {
     platform::resetProgramEnding();

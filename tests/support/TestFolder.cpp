@@ -30,8 +30,7 @@ QList<QVariantList> run(const QString& sql, const QVariantList& values) {
         else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
             sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
         else
-            sqlite3_bind_text(stmt, i + 1, v.toString().toUtf8().constData(), -1,
-                              SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, i + 1, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
     }
     QList<QVariantList> result;
     int rc;
@@ -49,8 +48,8 @@ QList<QVariantList> run(const QString& sql, const QVariantList& values) {
                 row << QVariant(sqlite3_column_double(stmt, c));
                 break;
             default:
-                row << QVariant(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
+                row << QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
             }
         }
         result << row;
@@ -83,7 +82,9 @@ data::FirstValues TestFolder::defaults() {
     return {"SANTOS", "ANA", "R", "admin", "secret1", "unlock1", "PRESIDENT ONE", "OFFICER ONE"};
 }
 
-void TestFolder::exec(const QString& sql, const QVariantList& values) const { run(sql, values); }
+void TestFolder::exec(const QString& sql, const QVariantList& values) const {
+    run(sql, values);
+}
 
 QList<QVariantList> TestFolder::rows(const QString& sql, const QVariantList& values) const {
     return run(sql, values);

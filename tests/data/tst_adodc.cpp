@@ -1,0 +1,342 @@
+#include "Recorder.h"
+#include "TestFolder.h"
+
+#include "data/Adodc.h"
+#include "data/BoundGrid.h"
+#include "data/KeyCode.h"
+#include "data/Names.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using data::Adodc;
+using data::Condition;
+using data::RecordSource;
+
+class AdodcTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void addItem(const TestFolder& folder, const QVariant& code, const QVariant& description,
+                        const QVariant& size = QVariant(), const QVariant& supplier = "SUP-0000") {
+        folder.exec("INSERT INTO Items VALUES (?, ?, ?, ?)", {code, description, size, supplier});
+    }
+
+private slots:
+    void emptyTableHasNoRowsAndScanFindsNothing() {
+        TestFolder folder;
+        MessageRecorder messages;
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        QCOMPARE(items.RecordCount(), 0);
+        QVERIFY(!items.hasCurrent());
+        QVERIFY(!items.scan({Condition::equals("ItemCode", "IC-0000")}));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void scanComparesExactly_data() {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("same text") << "IC-0001" << true;
+        QTest::newRow("other letter case") << "ic-0001" << false;
+        QTest::newRow("trailing blank") << "IC-0001 " << false;
+        QTest::newRow("prefix only") << "IC-000" << false;
+        QTest::newRow("empty value") << "" << false;
+    }
+    void scanComparesExactly() {
+        QFETCH(QString, wanted);
+        QFETCH(bool, found);
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PAPER");
+        addItem(folder, "IC-0001", "PEN");
+        Adodc items(RecordSource::of(data::query::ItemsQuery));
+        QVERIFY(items.Refresh());
+        QCOMPARE(items.scan({Condition::equals("ItemCode", wanted)}), found);
+        QCOMPARE(items.hasCurrent(), found);
+        if (found)
+            QCOMPARE(items.text("ItemDescription"), QString("PEN"));
+    }
+
+    void scanNeedsEveryConditionAndTakesTheFirstMatch() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN", "BLUE");
+        addItem(folder, "IC-0001", "PEN", "RED");
+        addItem(folder, "IC-0002", "PEN", "RED");
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        QVERIFY(
+            items.scan({Condition::equals("ItemDescription", "PEN"), Condition::equals(2, "RED")}));
+        QCOMPARE(items.text(0), QString("IC-0001"));
+        QVERIFY(!items.scan(
+            {Condition::equals("ItemDescription", "PEN"), Condition::equals("Size", "GREEN")}));
+        QVERIFY(!items.hasCurrent());
+        QVERIFY(!items.scan({Condition::equals("NoSuchColumn", "PEN")}));
+    }
+
+    void nullColumnNeverMatches() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", QVariant(), QVariant());
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        QVERIFY(!items.scan({Condition::equals("ItemDescription", "")}));
+        items.MoveFirst();
+        QCOMPARE(items.text("ItemDescription"), QString());
+    }
+
+    void secretConditionMatchesStoredForm() {
+        TestFolder folder;
+        folder.exec("INSERT INTO Table1 VALUES ('CRUZ', 'BEN', 'L', 'admin', 'plainpass', "
+                    "'LIMITED')");
+        Adodc accounts(RecordSource::of(data::table::Table1));
+        QVERIFY(accounts.Refresh());
+        // Two accounts share the user name; the password tells them apart.
+        QVERIFY(accounts.scan({Condition::equals("username", "admin"),
+                               Condition::matchesSecret("password", "plainpass")}));
+        QCOMPARE(accounts.text("Lastname"), QString("CRUZ"));
+        QVERIFY(accounts.scan({Condition::equals("username", "admin"),
+                               Condition::matchesSecret("password", "secret1")}));
+        QCOMPARE(accounts.text("Lastname"), QString("SANTOS"));
+        QVERIFY(!accounts.scan({Condition::equals("username", "admin"),
+                                Condition::matchesSecret("password", "SECRET1")}));
+    }
+
+    void liveSearchMatchesPrefixLiterallyIgnoringCase_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("code in lower case") << "ic-0001" << QStringList{"IC-0001"};
+        QTest::newRow("description prefix") << "pen" << QStringList{"IC-0001"};
+        QTest::newRow("accented letter differs") << "PEN" << QStringList{"IC-0001"};
+        QTest::newRow("not a prefix") << "EN" << QStringList{};
+        QTest::newRow("quote") << "O'B" << QStringList{"IC-0002"};
+        QTest::newRow("percent") << "50%" << QStringList{"IC-0003"};
+        QTest::newRow("percent alone") << "%" << QStringList{};
+        QTest::newRow("underscore") << "A_B" << QStringList{"IC-0004"};
+        QTest::newRow("underscore is no wildcard") << "A_" << QStringList{"IC-0004"};
+        QTest::newRow("bracket") << "[X" << QStringList{"IC-0005"};
+        QTest::newRow("non-ASCII letters") << "peña" << QStringList{"IC-0006"};
+        QTest::newRow("non-ASCII upper") << "PEÑA" << QStringList{"IC-0006"};
+        QTest::newRow("empty text: rows with a value")
+            << "" << QStringList{"IC-0001", "IC-0002", "IC-0003", "IC-0004",
+                                 "IC-0005", "IC-0006", "IC-0007"};
+    }
+    void liveSearchMatchesPrefixLiterallyIgnoringCase() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, codes);
+        TestFolder folder;
+        addItem(folder, "IC-0001", "PENCIL");
+        addItem(folder, "IC-0002", "O'BRIEN FOLDER");
+        addItem(folder, "IC-0003", "50% RECYCLED PAPER");
+        addItem(folder, "IC-0004", "A_B TAPE");
+        addItem(folder, "IC-0005", "[X] MARKER");
+        addItem(folder, "IC-0006", "PEÑA BINDER");
+        addItem(folder, "IC-0007", "AXB TAPE");
+        // Every listed column empty: never shown.
+        addItem(folder, QVariant(), QVariant());
+        addItem(folder, "", "");
+        MessageRecorder messages;
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.search(data::query::ItemsQuery, {"ItemCode", "ItemDescription"}, text));
+        QStringList found;
+        for (int row = 0; row < items.RecordCount(); ++row)
+            found << items.text(row, items.columnIndex("ItemCode"));
+        QCOMPARE(found, codes);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void searchNarrowsScansButNotTheNextKeyCode() {
+        TestFolder folder;
+        for (int i = 0; i <= 10; ++i)
+            addItem(folder, QString("IC-%1").arg(i, 4, 10, QChar('0')), QString("ITEM %1").arg(i));
+        Adodc items(RecordSource::of(data::query::ItemsQuery));
+        QVERIFY(items.search(data::query::ItemsQuery, {"ItemCode"}, "IC-0003"));
+        QCOMPARE(items.RecordCount(), 1);
+        QVERIFY(!items.scan({Condition::equals("ItemCode", "IC-0007")}));
+        // A re-query keeps the search.
+        QVERIFY(items.Refresh());
+        QCOMPARE(items.RecordCount(), 1);
+        data::Connection connection;
+        const data::NextCode next = data::nextKeyCode(data::itemCodes, connection);
+        QVERIFY(next.readOk);
+        QCOMPARE(next.code.value_or(QString()), QString("IC-0011"));
+    }
+
+    void writesGoThroughStoredQueriesToTheTable() {
+        TestFolder folder;
+        Adodc suppliers(RecordSource::of(data::query::SupplierQuery));
+        QVERIFY(suppliers.Refresh());
+        QVERIFY(suppliers.AddNew({{"SupplierCode", "SUP-0000"}, {"CompanyName", "ACME"}}));
+        QVERIFY(suppliers.AddNew({{"SupplierCode", "SUP-0001"}, {"CompanyName", "BOLT"}}));
+        QVERIFY(suppliers.Refresh());
+        QCOMPARE(suppliers.RecordCount(), 2);
+        QCOMPARE(suppliers.text(1), QString("ACME"));
+
+        QVERIFY(suppliers.scan({Condition::equals(0, "SUP-0001")}));
+        QVERIFY(suppliers.Update({{1, "BOLT AND NUT"}, {"ContactNo", "555"}}));
+        QCOMPARE(folder.scalar("SELECT CompanyName FROM Supplier WHERE SupplierCode='SUP-0001'"),
+                 QVariant("BOLT AND NUT"));
+
+        QVERIFY(suppliers.Refresh());
+        QVERIFY(suppliers.scan({Condition::equals("SupplierCode", "SUP-0000")}));
+        QVERIFY(suppliers.Delete());
+        QCOMPARE(folder.scalar("SELECT count(*) FROM Supplier"), QVariant(1LL));
+    }
+
+    void searchedControlAddsRowsOutsideTheSelection() {
+        TestFolder folder;
+        Adodc suppliers(RecordSource::of(data::query::SupplierQuery));
+        QVERIFY(suppliers.search(data::query::SupplierQuery, {"CompanyName"}, "ZZZ"));
+        QVERIFY(suppliers.AddNew({{"SupplierCode", "SUP-0000"}, {"CompanyName", "ACME"}}));
+        QVERIFY(suppliers.Refresh());
+        QCOMPARE(suppliers.RecordCount(), 0);
+        QCOMPARE(folder.scalar("SELECT count(*) FROM Supplier"), QVariant(1LL));
+    }
+
+    void changeOrDeleteWithoutCurrentRowFails() {
+        TestFolder folder;
+        MessageRecorder messages;
+        Adodc officers(RecordSource::of(data::table::Table3));
+        folder.exec("DELETE FROM Table3");
+        QVERIFY(officers.Refresh());
+        QVERIFY(!officers.Update({{0, "NEW NAME"}}));
+        QVERIFY(!officers.Delete());
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(messages.last().title, QString("Database Error"));
+        QCOMPARE(messages.last().icon, platform::Icon::Critical);
+    }
+
+    void changeOfARowDeletedElsewhereFails() {
+        TestFolder folder;
+        MessageRecorder messages;
+        Adodc officers(RecordSource::of(data::table::Table4));
+        QVERIFY(officers.Refresh());
+        folder.exec("DELETE FROM Table4");
+        QVERIFY(!officers.Update({{0, "NEW NAME"}}));
+        QVERIFY(messages.last().text.contains("no longer in the database"));
+    }
+
+    void quantitiesReadAsWritten_data() {
+        QTest::addColumn<QVariant>("qty");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole number") << QVariant(5.0) << "5";
+        QTest::newRow("fraction") << QVariant(2.5) << "2.5";
+        QTest::newRow("negative") << QVariant(-5.0) << "-5";
+        QTest::newRow("text of a number") << QVariant("12") << "12";
+    }
+    void quantitiesReadAsWritten() {
+        QFETCH(QVariant, qty);
+        QFETCH(QString, shown);
+        TestFolder folder;
+        Adodc receipts(RecordSource::of(data::query::receivequery));
+        QVERIFY(receipts.AddNew({{"Supplier", "ACME"}, {"ItemCode", "IC-0000"}, {"Qty", qty}}));
+        QVERIFY(receipts.Refresh());
+        QCOMPARE(receipts.text("Qty"), shown);
+        // The database numbers receipts.
+        QCOMPARE(receipts.text("TransNo"), QString("1"));
+    }
+
+    void valueTheColumnCannotHoldIsRefused() {
+        TestFolder folder;
+        MessageRecorder messages;
+        Adodc receipts(RecordSource::of(data::table::Receive));
+        QVERIFY(!receipts.AddNew({{"ItemCode", "IC-0000"}, {"Qty", "five"}}));
+        QCOMPARE(folder.scalar("SELECT count(*) FROM Receive"), QVariant(0LL));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.last().text.contains("Receive"));
+    }
+
+    void missingDatabaseIsReportedNotFatal() {
+        TestFolder folder(false);
+        MessageRecorder messages;
+        Adodc accounts(RecordSource::of(data::table::Table1));
+        QVERIFY(!accounts.Refresh());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.last().text.contains("db2.sqlite"));
+        QVERIFY(!QFile::exists(data::databasePath()));
+    }
+
+    void unknownRecordSourceIsReported() {
+        TestFolder folder;
+        MessageRecorder messages;
+        Adodc unknown(RecordSource::of("NoSuchQuery"));
+        QVERIFY(!unknown.Refresh());
+        QVERIFY(messages.last().text.contains("NoSuchQuery"));
+    }
+
+    void orderAndColumnsOfARecordSource() {
+        TestFolder folder;
+        addItem(folder, "IC-0002", "B");
+        addItem(folder, "IC-0000", "C");
+        addItem(folder, "IC-0001", "A");
+        Adodc items({data::query::ItemsQuery, {"ItemCode", "ItemDescription"}, "ItemCode"});
+        QVERIFY(items.Refresh());
+        QCOMPARE(items.columnNames(), (QStringList{"ItemCode", "ItemDescription"}));
+        items.MoveLast();
+        QCOMPARE(items.text("ItemCode"), QString("IC-0002"));
+        items.MovePrevious();
+        QCOMPARE(items.text(1), QString("A"));
+        items.MoveNext();
+        items.MoveNext();
+        QVERIFY(!items.hasCurrent());
+    }
+
+    void narrowKeepsEqualRowsAndEmptyDropsAll() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN", {}, "SUP-0001");
+        addItem(folder, "IC-0001", "INK", {}, "SUP-0002");
+        addItem(folder, "IC-0002", "PAD", {}, "SUP-0001");
+        Adodc items(RecordSource::of(data::query::ItemsQuery));
+        QVERIFY(items.Refresh());
+        items.narrow("SupplierCode", "SUP-0001");
+        QCOMPARE(items.RecordCount(), 2);
+        QCOMPARE(items.text("ItemCode"), QString("IC-0000"));
+        items.narrow("SupplierCode", "sup-0001");
+        QCOMPARE(items.RecordCount(), 0);
+        QVERIFY(items.Refresh());
+        QCOMPARE(items.RecordCount(), 3);
+        items.empty();
+        QCOMPARE(items.RecordCount(), 0);
+        QVERIFY(!items.hasCurrent());
+    }
+
+    void closedConnectionsOpenAgainOnNextUse() {
+        TestFolder folder;
+        Adodc accounts(RecordSource::of(data::table::Table1));
+        QVERIFY(accounts.Refresh());
+        QString error;
+        QVERIFY(data::Connection::closeAll(&error));
+        folder.exec("INSERT INTO Table1 (Lastname) VALUES ('NEW')");
+        QVERIFY(accounts.Refresh());
+        QCOMPARE(accounts.RecordCount(), 2);
+    }
+
+    void boundControlsFollowRequeries() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN");
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        data::BoundGrid grid(nullptr, items,
+                             {{"ItemCode", "Code", 1200}, {"ItemDescription", "Item", 3000}});
+        data::BoundCombo combo(nullptr, items, "ItemDescription");
+        QCOMPARE(grid.model()->rowCount(), 1);
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QString("Item"));
+        addItem(folder, "IC-0001", "INK");
+        QVERIFY(items.Refresh());
+        QCOMPARE(grid.model()->rowCount(), 2);
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.itemText(1), QString("INK"));
+        // Moving in the grid moves the data control.
+        grid.setCurrentIndex(grid.model()->index(1, 0));
+        QCOMPARE(items.text("ItemCode"), QString("IC-0001"));
+        // A scan moves the grid.
+        QVERIFY(items.scan({Condition::equals("ItemCode", "IC-0000")}));
+        QCOMPARE(grid.currentIndex().row(), 0);
+        // Typed text survives a re-query.
+        combo.setEditText("TYPED");
+        QVERIFY(items.Refresh());
+        QCOMPARE(combo.currentText(), QString("TYPED"));
+    }
+};
+
+QTEST_MAIN(AdodcTest)
+#include "tst_adodc.moc"
