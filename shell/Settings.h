@@ -22,20 +22,21 @@ struct TeamMember {
     QString birthDate;
     QString birthPlace;
     QString mobile;
+    QString photo; // a picture's name
 };
 
 inline const QString teamName = "The Ledgrim development team";
 inline const TeamMember developmentTeam[] = {
     {"Member 1", "Member 1 of the Ledgrim development team", "Not given", "Not given",
-     "Not given", "Not given", "Not given"},
+     "Not given", "Not given", "Not given", "logo"},
     {"Member 2", "Member 2 of the Ledgrim development team", "Not given", "Not given",
-     "Not given", "Not given", "Not given"},
+     "Not given", "Not given", "Not given", "logo"},
     {"Member 3", "Member 3 of the Ledgrim development team", "Not given", "Not given",
-     "Not given", "Not given", "Not given"},
+     "Not given", "Not given", "Not given", "logo"},
     {"Member 4", "Member 4 of the Ledgrim development team", "Not given", "Not given",
-     "Not given", "Not given", "Not given"},
+     "Not given", "Not given", "Not given", "logo"},
     {"Member 5", "Member 5 of the Ledgrim development team", "Not given", "Not given",
-     "Not given", "Not given", "Not given"},
+     "Not given", "Not given", "Not given", "logo"},
 };
 inline const QString developerMail = "support@example.org";
 inline const QString developerUrl = "https://example.org";

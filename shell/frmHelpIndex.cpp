@@ -4,10 +4,12 @@
 #include "platform/Modal.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "shell/AboutLook.h"
 #include "shell/Settings.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <array>
@@ -169,17 +171,14 @@ void addCommandList(QWidget* page, int left, const std::array<CommandEntry, 6>& 
     for (const CommandEntry& entry : entries) {
         addText(page, {left + 120, top, 2640, 615}, entry.caption, listFont());
         // Shows the system's button of this kind; clicking it does nothing.
-        new platform::PictureButton(page, {left + 2880, top, 975, 615},
-                                    platform::picture(entry.picture), entry.toolTip);
+        auto* sample = new platform::PictureButton(page, {left + 2880, top, 975, 615},
+                                                   platform::picture(entry.picture), entry.toolTip);
+        sample->setFocusPolicy(Qt::NoFocus);
         top += 735;
     }
 }
 
 } // namespace
-
-QColor workspaceColour() {
-    return QColor(0x80, 0x80, 0x80);
-}
 
 frmHelpIndex::frmHelpIndex(QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent) {
@@ -192,6 +191,7 @@ frmHelpIndex::frmHelpIndex(QWidget* parent)
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setUsesScrollButtons(false);
+    SSTab1->tabBar()->setFont(platform::verdana(7.5));
     platform::place(SSTab1, {120, 840, 10335, 6015});
     buildIntroduction();
     for (const MenuTab& tab : menuTabs()) {

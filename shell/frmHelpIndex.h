@@ -33,9 +33,6 @@ private:
     friend class AboutWindowsTest;
 };
 
-// Background of the help pages and of the about windows' value boxes.
-QColor workspaceColour();
-
 enum class HelpModality { Modal, Modeless };
 
 // Opens a fresh help window over its owner. A modeless one leaves the owner usable and is
