@@ -67,9 +67,10 @@ std::optional<QString> query(sqlite3* db, const char* sql, const QStringList& va
             row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
         rows << row;
     }
+    const QString error = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
-        return QString::fromUtf8(sqlite3_errmsg(db));
+        return error;
     return std::nullopt;
 }
 
@@ -89,7 +90,7 @@ std::optional<QString> readLayout(sqlite3* db, Layout& layout) {
                 query(db, "SELECT name, type FROM pragma_table_info(?)", {object[0]}, columns))
             return error;
         QStringList& shape = layout[object[0]];
-        shape << object[1];
+        shape << (object[1] == "view" ? "stored query" : "table");
         for (const QStringList& column : columns)
             shape << column.join(' ');
     }
@@ -136,7 +137,7 @@ std::optional<QString> checkDatabase(const QString& path, const QString& name) {
             return QString("%1 does not hold the %2 %3 of the stock database.")
                 .arg(name, shape.first(), object);
         if (held->second != shape)
-            return QString("In %1 the %2 %3 does not have the columns of the stock database.")
+            return QString("%1: the %2 %3 does not have the columns of the stock database.")
                 .arg(name, shape.first(), object);
     }
     return std::nullopt;

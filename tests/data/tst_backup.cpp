@@ -1,7 +1,11 @@
+#include "support/DatabaseFiles.h"
+#include "support/Recorder.h"
 #include "support/TestFolder.h"
 
+#include "data/Adodc.h"
 #include "data/Backup.h"
 #include "data/Connection.h"
+#include "data/Names.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,44 +16,13 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The department names stored in the database file at path, in table order; "unreadable"
-// when the file is no stock database.
+// The department names stored in the database file at path, in table order.
 QStringList departmentsIn(const QString& path) {
-    sqlite3* db = nullptr;
-    QStringList names;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Department FROM Dep ORDER BY rowid", -1, &stmt,
-                               nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                names << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        } else {
-            names << "unreadable";
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return names;
+    return firstColumnIn(path, "SELECT Department FROM Dep ORDER BY rowid");
 }
 
-// Makes a SQLite file at path from the given statements.
-void makeDatabase(const QString& path, const char* sql) {
-    QFile::remove(path);
+// Runs statements on the SQLite file at path, creating it when missing.
+void runOn(const QString& path, const char* sql) {
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
     QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
@@ -80,16 +53,11 @@ void makeBackUp(const QString& backUp) {
         QCOMPARE(data::backUpDatabase(), std::nullopt);
         const QByteArray whole = bytesOf(path);
         writeBytes(path, whole.left(whole.size() / 2));
-    } else if (backUp == "half-schema") {
+    } else if (backUp == "narrowed") {
         QCOMPARE(data::backUpDatabase(), std::nullopt);
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "ALTER TABLE Inventory DROP COLUMN StockOnHand;", nullptr,
-                              nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
+        runOn(path, "ALTER TABLE Inventory DROP COLUMN StockOnHand;");
     } else {
-        makeDatabase(path, backUp.toUtf8().constData());
+        runOn(path, backUp.toUtf8().constData());
     }
 }
 
@@ -167,7 +135,7 @@ void BackupTest::restoreRefusesAnUnfitBackUp_data() {
                                << "";
     QTest::newRow("other tables") << "CREATE TABLE Notes (Text TEXT);"
                                   << "does not hold";
-    QTest::newRow("a column missing") << "half-schema"
+    QTest::newRow("a column missing") << "narrowed"
                                       << "columns";
 }
 
@@ -211,26 +179,23 @@ void BackupTest::restoreBringsBackTheBackedUpRows() {
 
 void BackupTest::restoreReopensConnectionsOnTheRestoredFile() {
     TestFolder folder;
+    MessageRecorder messages;
     folder.exec("INSERT INTO Dep VALUES ('BACKED UP')");
     QCOMPARE(data::backUpDatabase(), std::nullopt);
     folder.exec("UPDATE Dep SET Department = 'CHANGED'");
-    data::Connection connection;
-    QVERIFY(connection.handle());
+    data::Adodc departments(data::RecordSource::of(data::table::Dep));
+    QVERIFY(departments.Refresh());
+    QCOMPARE(departments.text(0), QString("CHANGED"));
 
     QCOMPARE(data::restoreDatabase(), std::nullopt);
 
-    QVERIFY(!connection.isOpen());
-    sqlite3_stmt* stmt = nullptr;
-    QCOMPARE(
-        sqlite3_prepare_v2(connection.handle(), "SELECT Department FROM Dep", -1, &stmt, nullptr),
-        SQLITE_OK);
-    QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
-    QCOMPARE(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
-             QString("BACKED UP"));
-    sqlite3_finalize(stmt);
+    QVERIFY(departments.Refresh());
+    QCOMPARE(departments.RecordCount(), 1);
+    QCOMPARE(departments.text(0), QString("BACKED UP"));
     // Writes through the reopened connection land in the restored file.
-    QVERIFY(connection.execute("INSERT INTO Dep VALUES ('AFTER');"));
+    QVERIFY(departments.AddNew({{"Department", "AFTER"}}));
     QCOMPARE(departmentsIn(data::databasePath()), QStringList({"BACKED UP", "AFTER"}));
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void BackupTest::restoreLeavesTheDatabaseWhileAConnectionCannotClose() {
