@@ -224,7 +224,8 @@ void Adodc::MoveLast() {
     setCurrentRow(RecordCount() - 1);
 }
 
-bool Adodc::holds(int storedRow, int column, const Condition& condition) const {
+bool Adodc::holds(int storedRow, int column, const Condition& condition,
+                  const QByteArray& wanted) const {
     const size_t cell = static_cast<size_t>(storedRow) * columns_.size() + column;
     if (types_[cell] == CellType::Null)
         return false;
@@ -232,7 +233,6 @@ bool Adodc::holds(int storedRow, int column, const Condition& condition) const {
     const size_t length = offsets_[cell + 1] - offsets_[cell];
     if (condition.secret)
         return credential::match(condition.value, QString::fromUtf8(value, length)).matched;
-    const QByteArray wanted = condition.value.toUtf8();
     return length == static_cast<size_t>(wanted.size()) &&
            std::memcmp(value, wanted.constData(), length) == 0;
 }
@@ -241,7 +241,9 @@ bool Adodc::scan(const std::vector<Condition>& conditions) {
     if (RecordCount() == 0)
         return false;
     std::vector<int> columns;
+    std::vector<QByteArray> wanted;
     for (const Condition& condition : conditions) {
+        wanted.push_back(condition.value.toUtf8());
         const int index = columnIndex(condition.column);
         if (index < 0) {
             // A condition on a column the list does not have never holds.
@@ -262,7 +264,7 @@ bool Adodc::scan(const std::vector<Condition>& conditions) {
     for (int row = 0; row < RecordCount(); ++row) {
         bool all = true;
         for (size_t i : order)
-            if (!holds(visible_[row], columns[i], conditions[i])) {
+            if (!holds(visible_[row], columns[i], conditions[i], wanted[i])) {
                 all = false;
                 break;
             }
@@ -373,8 +375,9 @@ void Adodc::narrow(const QString& column, const QString& value) {
     std::vector<int> kept;
     if (index >= 0) {
         const Condition condition = Condition::equals(index, value);
+        const QByteArray wanted = value.toUtf8();
         for (int stored : visible_)
-            if (holds(stored, index, condition))
+            if (holds(stored, index, condition, wanted))
                 kept.push_back(stored);
     }
     visible_ = std::move(kept);

@@ -121,7 +121,8 @@ private:
                bool needsOneRow);
     bool fail(const QString& what);
     QString columnName(const ColumnRef& column) const;
-    bool holds(int storedRow, int column, const Condition& condition) const;
+    bool holds(int storedRow, int column, const Condition& condition,
+               const QByteArray& wanted) const;
     std::int64_t currentRowId() const;
     void setCurrent(int row);
 

@@ -1,0 +1,127 @@
+#include "Recorder.h"
+
+#include "platform/EnterKey.h"
+#include "platform/FormWindow.h"
+#include "platform/MaskedBox.h"
+#include "platform/MenuFlags.h"
+#include "platform/MessageBox.h"
+#include "platform/Modal.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secretBoxesShowDegreeSigns() {
+        QLineEdit box;
+        platform::maskAsSecret(&box);
+        box.show();
+        QTest::keyClicks(&box, "abc");
+        QCOMPARE(box.text(), QString("abc"));
+        QCOMPARE(box.displayText(), QString("\u00B0\u00B0\u00B0"));
+    }
+
+    void messageWithoutTitleShowsTheProgramTitle() {
+        MessageRecorder messages;
+        platform::setProgramTitle("Ledgrim");
+        platform::msgBox(QStringList{"one", "two"}, platform::Icon::Critical);
+        QCOMPARE(messages.last().title, QString("Ledgrim"));
+        QCOMPARE(messages.last().text, QString("one\ntwo"));
+        messages.answers.enqueue(platform::Answer::No);
+        QCOMPARE(
+            platform::msgBox("Sure?", platform::Icon::Question, "Ask", platform::Buttons::YesNo),
+            platform::Answer::No);
+        QCOMPARE(messages.last().title, QString("Ask"));
+    }
+
+    void twipsBecomePixels() {
+        QWidget parent;
+        QWidget child(&parent);
+        platform::place(&child, {1320, 600, 2055, 375});
+        QCOMPARE(child.geometry(), QRect(88, 40, 137, 25));
+        QWidget window;
+        platform::placeWindow(&window, {6580, 4100, 3450, 2415});
+        QCOMPARE(window.size(), QSize(230, 161));
+        QCOMPARE(window.pos(), QPoint(438, 273));
+    }
+
+    void enterRunsTheActionAndGoesNoFurther() {
+        QLineEdit box;
+        int entered = 0;
+        platform::onEnter(&box, [&] { ++entered; });
+        box.show();
+        QTest::keyClicks(&box, "x");
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Enter);
+        QCOMPARE(entered, 2);
+        QCOMPARE(box.text(), QString("x"));
+
+        QComboBox list;
+        list.setEditable(true);
+        int listEntered = 0;
+        platform::onEnter(&list, [&] { ++listEntered; });
+        list.show();
+        QTest::keyClick(list.lineEdit(), Qt::Key_Return);
+        QCOMPARE(listEntered, 1);
+    }
+
+    void escapeDoesNotCloseAFormWindow() {
+        platform::FormWindow window(platform::TitleBar::None);
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    }
+
+    void modalHookActsOnTheOpenWindow() {
+        ModalScript modals;
+        bool sawVisible = false;
+        modals.handlers.enqueue([&](QDialog& window) { sawVisible = window.isVisible(); });
+        platform::FormWindow window(platform::TitleBar::None);
+        platform::showModal(window);
+        QVERIFY(sawVisible);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(modals.opened, 1);
+    }
+
+    void menuItemsFollowTheMenusAboveThem() {
+        QMainWindow window;
+        platform::MenuFlags menus(window.menuBar());
+        QMenu* file = menus.addMenu("mnuF", "&File");
+        QMenu* open = menus.addMenu("mnuFOpen", "Open", file);
+        QAction* received =
+            menus.addItem(open, "mnuFRI", "Received Items", QKeySequence("Ctrl+F1"));
+        QAction* login = menus.addItem(file, "mnuFLI", "Log-in.....");
+        menus.setEnabled("mnuFLI", false);
+        menus.setEnabled("mnuF", false);
+        QVERIFY(!received->isEnabled());
+        QVERIFY(!menus.isReachable("mnuFRI"));
+        QVERIFY(menus.isEnabled("mnuFRI"));
+        menus.setEnabled("mnuF", true);
+        // Each item returns to its own flag.
+        QVERIFY(received->isEnabled());
+        QVERIFY(!login->isEnabled());
+        menus.setEnabled("mnuFOpen", false);
+        QVERIFY(!menus.isReachable("mnuFRI"));
+        QVERIFY(menus.isReachable("mnuF"));
+    }
+
+    void checkMarksNeverChange() {
+        QMainWindow window;
+        platform::MenuFlags menus(window.menuBar());
+        QMenu* tools = menus.addMenu("mnuT", "&Tools");
+        QAction* lock = menus.addItem(tools, "mnuTLSys", "Lock System", {}, true);
+        lock->trigger();
+        QVERIFY(lock->isChecked());
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
