@@ -1,1 +1,34 @@
-int main() { return 0; }
+#include "data/Connection.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Pictures.h"
+#include "platform/ProgramInfo.h"
+#include "shell/LoginForm.h"
+#include "shell/Settings.h"
+#include "shell/Shell.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(shell::settings::programTitle);
+    QApplication::setApplicationVersion(LEDGRIM_VERSION);
+    platform::setProgramTitle(shell::settings::programTitle);
+    platform::installFontSubstitutions();
+    QApplication::setWindowIcon(QIcon(platform::picture("app")));
+
+    if (!QFileInfo::exists(data::databasePath())) {
+        platform::msgBox({"The stock database " + data::databasePath() + " does not exist.",
+                          "Create it with ledgrim-newdb (the ./run script does that), then start " +
+                              shell::settings::programTitle + " again."},
+                         platform::Icon::Critical);
+        return 1;
+    }
+
+    shell::Shell shell;
+    shell::LoginForm login(shell);
+    login.show();
+    return QApplication::exec();
+}

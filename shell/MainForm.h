@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace platform {
 class PictureButton;
 }
@@ -76,6 +78,13 @@ private:
     void mnuMCHRO_Click();
     void saveSchoolPresident();
     void saveHrmoOfficer();
+
+    void setUserLevel(const QString& level);
+    void setFlags(std::initializer_list<const char*> names, bool enabled);
+    void showOfficerFrame(QGroupBox* frame, QLineEdit* box);
+    void checkOfficerName(QLineEdit* box, platform::PictureButton* save);
+    void saveOfficer(data::Adodc& adodc, const QLineEdit* box, QString& name, QGroupBox* frame,
+                     const QString& done);
 
     // Accounts, password, tour (MainFormAccounts.cpp).
     void mnuFTour_Click();

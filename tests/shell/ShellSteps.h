@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Recorder.h"
+#include "TestFolder.h"
+
+#include "shell/MainForm.h"
+#include "shell/Shell.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// A fresh program folder, recorded messages, modal windows and program end, and the run.
+// Members end in reverse order: the run's windows close before the database folder goes.
+struct ShellRun {
+    TestFolder folder;
+    MessageRecorder messages;
+    ModalScript modals;
+    EndRecorder end;
+    shell::Shell shell;
+};
+
+template <typename Control> Control* control(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(name);
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+inline QLineEdit* box(const QWidget& window, const char* name) {
+    return control<QLineEdit>(window, name);
+}
+
+inline QPushButton* button(const QWidget& window, const char* name) {
+    return control<QPushButton>(window, name);
+}
+
+// Shows the window and makes it the active one, so focus and shortcuts act as for a user.
+inline bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Types the user name and the password, each followed by Enter, then clicks Log-in.
+inline void attemptSignIn(QWidget& login, const QString& username, const QString& password) {
+    QLineEdit* user = box(login, "Text1");
+    QLineEdit* secret = box(login, "Text2");
+    QTest::keyClicks(user, username);
+    QTest::keyClick(user, Qt::Key_Return);
+    QTest::keyClicks(secret, password);
+    QTest::keyClick(secret, Qt::Key_Return);
+    QTest::mouseClick(button(login, "Command1"), Qt::LeftButton);
+}
+
+// A menu pick through the item's shortcut, pressed on the active main window.
+inline void pressShortcut(QWidget& main, const QKeySequence& keys) {
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(&main, combination.key(), combination.keyboardModifiers());
+}
+
+inline QStringList warningLines(int shownCount) {
+    return {"W A R N I N G...",
+            "You only have 3 attempts",
+            "to input the correct Access,,Else,,",
+            "System will automatically terminate!",
+            "Invalid Username/Password input!",
+            " ",
+            "Log-in attempt = " + QString::number(shownCount)};
+}
