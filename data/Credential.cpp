@@ -29,7 +29,7 @@ QString store(const QString& typed) {
 
 bool isStoredForm(const QString& stored) {
     static const QRegularExpression shape(
-        R"(^\$argon2id\$v=\d+\$m=\d+,t=\d+,p=\d+\$[A-Za-z0-9+/]+\$[A-Za-z0-9+/]+$)");
+        R"(^\$argon2id\$v=\d+\$m=\d+,t=\d+,p=\d+\$[A-Za-z0-9+/]+\$[A-Za-z0-9+/]+\z)");
     return stored.size() < static_cast<qsizetype>(crypto_pwhash_STRBYTES) &&
            shape.match(stored).hasMatch();
 }

@@ -32,8 +32,10 @@ struct NextCode {
     std::optional<QString> code; // no value: no free code can be handed out
 };
 
-// The next code over the whole table, whatever a window's search shows. A code already held
-// by a row is never offered: the rule steps past it.
+// The next code over the whole table, whatever a window's search shows: after the highest
+// code of the prefix and four digits, or after the code of the row added last. A code
+// already held by a row is never offered: the rule steps past it. A failed read is shown to
+// the user and leaves readOk false.
 NextCode nextKeyCode(const KeyCodeRule& rule, Connection& connection);
 
 } // namespace data
