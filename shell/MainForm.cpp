@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <initializer_list>
 
@@ -33,9 +34,16 @@ public:
         : QWidget(parent), picture_(platform::picture("background")) {}
 
 protected:
+    // The picture covers the whole area, its proportions kept.
     void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull())
+            return;
+        const QSize size = picture_.size().scaled(this->size(), Qt::KeepAspectRatioByExpanding);
+        QRect target(QPoint(), size);
+        target.moveCenter(rect().center());
         QPainter painter(this);
-        painter.drawPixmap(rect(), picture_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, picture_);
     }
 
 private:
@@ -43,6 +51,13 @@ private:
 };
 
 const QString kvaTitle = "KVA Ledgrim";
+
+// Menus and panels keep the plain system font; only the window's own text is bold.
+QFont plainFont() {
+    QFont font = QApplication::font();
+    font.setBold(false);
+    return font;
+}
 
 QString firstColumnOrEmpty(data::Adodc& adodc) {
     return adodc.Refresh() ? adodc.text(0) : QString();
@@ -57,6 +72,9 @@ MainForm::MainForm(Shell& shell)
     setWindowIcon(QIcon(platform::picture("app")));
     setFont(platform::formFont("MS Sans Serif", 8.25, true));
     setCentralWidget(new Backdrop(this));
+    // Maximised even where no window manager maximises it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     buildMenus();
     buildStatusBar();
     buildOfficerFrames();
@@ -86,7 +104,7 @@ MainForm::MainForm(Shell& shell)
 MainForm::~MainForm() = default;
 
 void MainForm::buildMenus() {
-    menuBar()->setFont(QApplication::font());
+    menuBar()->setFont(plainFont());
     menus_ = new platform::MenuFlags(menuBar());
     platform::MenuFlags& m = *menus_;
     const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
@@ -176,7 +194,7 @@ void MainForm::buildStatusBar() {
                                                    {PanelKind::Time, 1300},
                                                    {PanelKind::Date, 1500}});
     StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setFont(QApplication::font());
+    StatusBar1->setFont(plainFont());
     StatusBar1->setPanelToolTip(1, "Current user of the System");
     StatusBar1->setPanelText(2, settings::statusTitle);
     StatusBar1->setPanelToolTip(2, settings::statusTitle);
@@ -271,6 +289,8 @@ void MainForm::applySignedOutSet() {
     // A pending back-up or restore confirmation is not shown.
     Timer1.stop();
     Timer2.stop();
+    // Nobody signed in may change an officer's name through a frame left open.
+    hideOfficerFrames();
 }
 
 void MainForm::applySignedInSet() {

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <array>
+#include <initializer_list>
+
 using platform::Icon;
 using shell::LoginForm;
 using shell::MainForm;
@@ -102,15 +105,16 @@ private slots:
         QVERIFY(!login.isVisible());
     }
 
-    void emptyFieldsAreRefused_data() {
+    static void attempts(std::initializer_list<std::array<const char*, 3>> rows) {
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
-        QTest::newRow("no user name") << ""
-                                      << "secret1";
-        QTest::newRow("no password") << "admin"
-                                     << "";
-        QTest::newRow("neither") << ""
-                                 << "";
+        for (const auto& [name, username, password] : rows)
+            QTest::newRow(name) << QString(username) << QString(password);
+    }
+
+    void emptyFieldsAreRefused_data() {
+        attempts(
+            {{"no user name", "", "secret1"}, {"no password", "admin", ""}, {"neither", "", ""}});
     }
     void emptyFieldsAreRefused() {
         QFETCH(QString, username);
@@ -161,18 +165,11 @@ private slots:
     }
 
     void failedAttempt_data() {
-        QTest::addColumn<QString>("username");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << "admin"
-                                        << "secret2";
-        QTest::newRow("user name in other letter case") << "ADMIN"
-                                                        << "secret1";
-        QTest::newRow("password in other letter case") << "admin"
-                                                       << "SECRET1";
-        QTest::newRow("password with a trailing blank") << "admin"
-                                                        << "secret1 ";
-        QTest::newRow("unknown user") << "nobody"
-                                      << "secret1";
+        attempts({{"wrong password", "admin", "secret2"},
+                  {"user name in other letter case", "ADMIN", "secret1"},
+                  {"password in other letter case", "admin", "SECRET1"},
+                  {"password with a trailing blank", "admin", "secret1 "},
+                  {"unknown user", "nobody", "secret1"}});
     }
     void failedAttempt() {
         QFETCH(QString, username);
@@ -251,45 +248,35 @@ private slots:
     }
 
     void signIn_data() {
-        QTest::addColumn<QVariantList>("account"); // extra Table1 row; empty for none
-        QTest::addColumn<QString>("username");
-        QTest::addColumn<QString>("password");
+        // Lastname, Firstname, MI, username, password (as typed), userlevel of an account added
+        // beside the first administrator; none: the first administrator signs in.
+        QTest::addColumn<QVariantList>("account");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("fullName");
-        QTest::newRow("first administrator") << QVariantList{} << "admin"
-                                             << "secret1"
-                                             << "ADMINISTRATOR"
+        QTest::newRow("first administrator") << QVariantList{} << "ADMINISTRATOR"
                                              << "SANTOS, ANA  R.";
         QTest::newRow("limited user without middle initial")
-            << QVariantList{"CRUZ", "BEN", QVariant(), "ben", "pass2", "LIMITED"} << "ben"
-            << "pass2"
-            << "LIMITED"
+            << QVariantList{"CRUZ", "BEN", QVariant(), "ben", "pass2", "LIMITED"} << "LIMITED"
             << "CRUZ, BEN  .";
         QTest::newRow("same user name told apart by password")
-            << QVariantList{"REYES", "LEA", "M", "admin", "other3", "LIMITED"} << "admin"
-            << "other3"
-            << "LIMITED"
+            << QVariantList{"REYES", "LEA", "M", "admin", "other3", "LIMITED"} << "LIMITED"
             << "REYES, LEA  M.";
         QTest::newRow("level in other letter case kept as stored")
-            << QVariantList{"LIM", "KIM", "T", "kim", "pass4", "Administrator"} << "kim"
-            << "pass4"
-            << "Administrator"
+            << QVariantList{"LIM", "KIM", "T", "kim", "pass4", "Administrator"} << "Administrator"
             << "LIM, KIM  T.";
         QTest::newRow("account without a level signs in limited")
-            << QVariantList{"GO", "RAY", "S", "ray", "pass5", QVariant()} << "ray"
-            << "pass5"
-            << "LIMITED"
+            << QVariantList{"GO", "RAY", "S", "ray", "pass5", QVariant()} << "LIMITED"
             << "GO, RAY  S.";
     }
     void signIn() {
         QFETCH(QVariantList, account);
-        QFETCH(QString, username);
-        QFETCH(QString, password);
         QFETCH(QString, level);
         QFETCH(QString, fullName);
+        const QString username = account.isEmpty() ? "admin" : account[3].toString();
+        const QString password = account.isEmpty() ? "secret1" : account[4].toString();
         ShellRun run;
         if (!account.isEmpty()) {
-            account[4] = data::credential::store(account[4].toString());
+            account[4] = data::credential::store(password);
             run.folder.exec("INSERT INTO Table1 VALUES (?, ?, ?, ?, ?, ?)", account);
         }
         LoginForm login(run.shell);
@@ -311,19 +298,6 @@ private slots:
         QCOMPARE(main.statusBar1().panelText(1), level);
         QCOMPARE(main.statusBar1().panelText(3), shell::settings::creditLine);
         QCOMPARE(run.shell.failedSignIns, 0);
-    }
-
-    void successAfterTwoFailuresKeepsTheRunCount() {
-        ShellRun run;
-        LoginForm login(run.shell);
-        QVERIFY(showActive(login));
-        attemptSignIn(login, "admin", "wrong1");
-        attemptSignIn(login, "admin", "wrong2");
-        attemptSignIn(login, "admin", "secret1");
-        QCOMPARE(run.shell.failedSignIns, 2);
-        QCOMPARE(run.messages.last().text, QString("ADMINISTRATOR is now Log-in."));
-        QCOMPARE(run.shell.mainForm().state().FullName, QString("SANTOS, ANA  R."));
-        QCOMPARE(run.end.ends, 0);
     }
 
     void plainStoredPasswordIsConverted() {

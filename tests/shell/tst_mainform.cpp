@@ -102,76 +102,59 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
         const auto shift = [](int key) { return QKeySequence(Qt::SHIFT | key); };
-        QTest::newRow("File") << "mnuF"
-                              << "&File" << QKeySequence();
-        QTest::newRow("Received Items") << "mnuFRI"
-                                        << "Received Items" << ctrl(Qt::Key_F1);
-        QTest::newRow("Issued Items") << "mnuFII"
-                                      << "Issued Items" << ctrl(Qt::Key_F2);
-        QTest::newRow("Returned Items") << "mnuFRIs"
-                                        << "Returned Items" << ctrl(Qt::Key_F3);
-        QTest::newRow("Add Supplier") << "mnuMSup"
-                                      << "Add Supplier" << ctrl(Qt::Key_S);
-        QTest::newRow("Add Employee") << "mnuFEI"
-                                      << "Add Employee" << ctrl(Qt::Key_E);
-        QTest::newRow("Add Department") << "mnuMDep"
-                                        << "Add Department" << ctrl(Qt::Key_D);
-        QTest::newRow("Log-in") << "mnuFLI"
-                                << "Log-in....." << ctrl(Qt::Key_I);
-        QTest::newRow("Log-out") << "mnuLO"
-                                 << "Log-out..." << ctrl(Qt::Key_O);
-        QTest::newRow("Take a tour") << "mnuFTour"
-                                     << "Take a tour..." << ctrl(Qt::Key_T);
-        QTest::newRow("Exit") << "mnuFExit"
-                              << "Exit Application" << ctrl(Qt::Key_X);
-        QTest::newRow("Current Stocks") << "mnuFOCS"
-                                        << "Current Stocks" << ctrl(Qt::Key_F4);
-        QTest::newRow("Product Database") << "mnuMPDb"
-                                          << "Product Database" << ctrl(Qt::Key_F5);
-        QTest::newRow("accounts submenu") << "mnuMCAUC"
-                                          << "Change Accounts/Unlocked Code" << QKeySequence();
-        QTest::newRow("Change Password") << "mnuMChange"
-                                         << "Change Password" << ctrl(Qt::Key_C);
-        QTest::newRow("Change Administrator") << "mnuMCAd"
-                                              << "Change Administrator" << ctrl(Qt::Key_A);
-        QTest::newRow("Change Unlocked Code") << "mnuTCUC"
-                                              << "Change Unlocked Code" << ctrl(Qt::Key_F6);
-        QTest::newRow("Change HRMO Officer") << "mnuMCHRO"
-                                             << "Change HRMO Officer" << ctrl(Qt::Key_H);
-        QTest::newRow("Change School President") << "mnuMCSP"
-                                                 << "Change School President" << ctrl(Qt::Key_P);
-        QTest::newRow("Lock System") << "mnuTLSys"
-                                     << "Lock System" << ctrl(Qt::Key_L);
-        QTest::newRow("Unlocked System") << "mnuTULSys"
-                                         << "Unlocked System" << ctrl(Qt::Key_U);
-        QTest::newRow("Employee report") << "mnuREmp"
-                                         << "Employee" << shift(Qt::Key_F3);
-        QTest::newRow("Suppliers report") << "mnuRSup"
-                                          << "Suppliers" << shift(Qt::Key_F8);
-        QTest::newRow("Current Stocks report") << "mnuRCS"
-                                               << "Current Stocks" << shift(Qt::Key_F6);
-        QTest::newRow("Items report") << "mnuRIR"
-                                      << "Items" << shift(Qt::Key_F7);
-        QTest::newRow("Received report") << "mnuRRI"
-                                         << "Received Items" << shift(Qt::Key_F4);
-        QTest::newRow("Issued report") << "mnuRII"
-                                       << "Issued Items" << shift(Qt::Key_F5);
-        QTest::newRow("Returned report") << "mnuRRet"
-                                         << "Returned Items" << shift(Qt::Key_F9);
-        QTest::newRow("Calculator") << "mnuUCalc"
-                                    << "Calculator" << shift(Qt::Key_F1);
-        QTest::newRow("Notepad") << "mnuUNp"
-                                 << "Notepad" << shift(Qt::Key_F2);
-        QTest::newRow("Back-up") << "mnuUDbBU"
-                                 << "Back-up Database" << QKeySequence();
-        QTest::newRow("Restore") << "mnuURD"
-                                 << "Restore Database" << QKeySequence();
-        QTest::newRow("About us") << "mnuAU"
-                                  << "About us........." << ctrl(Qt::Key_F7);
-        QTest::newRow("About System") << "mnuAS"
-                                      << "About System..." << ctrl(Qt::Key_F8);
-        QTest::newRow("Help Index") << "mnuHhi"
-                                    << "Help Index ......" << QKeySequence(Qt::Key_F1);
+        const struct {
+            const char* name;
+            const char* caption;
+            QKeySequence shortcut;
+        } items[] = {
+            {"mnuF", "&File", {}},
+            {"mnuFRI", "Received Items", ctrl(Qt::Key_F1)},
+            {"mnuFII", "Issued Items", ctrl(Qt::Key_F2)},
+            {"mnuFRIs", "Returned Items", ctrl(Qt::Key_F3)},
+            {"mnuMSup", "Add Supplier", ctrl(Qt::Key_S)},
+            {"mnuFEI", "Add Employee", ctrl(Qt::Key_E)},
+            {"mnuMDep", "Add Department", ctrl(Qt::Key_D)},
+            {"mnuFLI", "Log-in.....", ctrl(Qt::Key_I)},
+            {"mnuLO", "Log-out...", ctrl(Qt::Key_O)},
+            {"mnuFTour", "Take a tour...", ctrl(Qt::Key_T)},
+            {"mnuFExit", "Exit Application", ctrl(Qt::Key_X)},
+            {"mnuM", "&Maintenance", {}},
+            {"mnuFOCS", "Current Stocks", ctrl(Qt::Key_F4)},
+            {"mnuMPDb", "Product Database", ctrl(Qt::Key_F5)},
+            {"mnuMCAUC", "Change Accounts/Unlocked Code", {}},
+            {"mnuMChange", "Change Password", ctrl(Qt::Key_C)},
+            {"mnuMCAd", "Change Administrator", ctrl(Qt::Key_A)},
+            {"mnuTCUC", "Change Unlocked Code", ctrl(Qt::Key_F6)},
+            {"mnuMCHRO", "Change HRMO Officer", ctrl(Qt::Key_H)},
+            {"mnuMCSP", "Change School President", ctrl(Qt::Key_P)},
+            {"mnuT", "&Tools", {}},
+            {"mnuTLSys", "Lock System", ctrl(Qt::Key_L)},
+            {"mnuTULSys", "Unlocked System", ctrl(Qt::Key_U)},
+            {"mnuR", "&Reports", {}},
+            {"mnuREmp", "Employee", shift(Qt::Key_F3)},
+            {"mnuRSup", "Suppliers", shift(Qt::Key_F8)},
+            {"mnuRM", "Maintenance", {}},
+            {"mnuRCS", "Current Stocks", shift(Qt::Key_F6)},
+            {"mnuRIR", "Items", shift(Qt::Key_F7)},
+            {"mnuRT", "Transactions", {}},
+            {"mnuRRI", "Received Items", shift(Qt::Key_F4)},
+            {"mnuRII", "Issued Items", shift(Qt::Key_F5)},
+            {"mnuRRet", "Returned Items", shift(Qt::Key_F9)},
+            {"mnuU", "&Utilities", {}},
+            {"mnuUCalc", "Calculator", shift(Qt::Key_F1)},
+            {"mnuUNp", "Notepad", shift(Qt::Key_F2)},
+            {"mnuUDb", "Database", {}},
+            {"mnuUDbBU", "Back-up Database", {}},
+            {"mnuURD", "Restore Database", {}},
+            {"mnuA", "&About", {}},
+            {"mnuAU", "About us.........", ctrl(Qt::Key_F7)},
+            {"mnuAS", "About System...", ctrl(Qt::Key_F8)},
+            {"mnuHelp", "&Help", {}},
+            {"mnuHhi", "Help Index ......", QKeySequence(Qt::Key_F1)},
+        };
+        for (const auto& item : items)
+            QTest::newRow(item.name)
+                << QString(item.name) << QString(item.caption) << item.shortcut;
     }
     void menuTree() {
         QFETCH(QString, name);
@@ -558,7 +541,14 @@ private slots:
         QVERIFY(showActive(main));
     }
 
-    void lockingHidesBothFrames() {
+    // A frame left open is out of use while locked and after Log-out.
+    void lockingAndLogOutHideBothFrames_data() {
+        QTest::addColumn<bool>("logOut");
+        QTest::newRow("locked") << false;
+        QTest::newRow("Log-out") << true;
+    }
+    void lockingAndLogOutHideBothFrames() {
+        QFETCH(bool, logOut);
         ShellRun run;
         MainForm& main = run.shell.mainForm();
         QVERIFY(showActive(main));
@@ -567,7 +557,10 @@ private slots:
         pressShortcut(main, officer("hrmo").shortcut);
         QVERIFY(control<QGroupBox>(main, "Frame1")->isVisible());
         QVERIFY(control<QGroupBox>(main, "Frame2")->isVisible());
-        main.applyLockedSet();
+        if (logOut)
+            pressShortcut(main, QKeySequence(Qt::CTRL | Qt::Key_O));
+        else
+            main.applyLockedSet();
         QVERIFY(!control<QGroupBox>(main, "Frame1")->isVisible());
         QVERIFY(!control<QGroupBox>(main, "Frame2")->isVisible());
     }
