@@ -20,20 +20,6 @@ constexpr int rowHeight = 375;
 constexpr int buttonTop = 3240;
 constexpr int buttonHeight = 615;
 
-QLineEdit* addBox(QWidget* parent, platform::TwipsRect rect, const QFont& font) {
-    auto* box = new QLineEdit(parent);
-    box->setFont(font);
-    box->setAlignment(Qt::AlignRight);
-    platform::place(box, rect);
-    return box;
-}
-
-void addBoxLabel(QWidget* parent, int left, int top, int width, const QString& text) {
-    QLabel* label = platform::addLabel(parent, {left, top, width, rowHeight}, text,
-                                       platform::formFont("MS Sans Serif", 8.25));
-    label->setWordWrap(true);
-}
-
 void upperCase(QLineEdit* box) {
     box->setText(box->text().toUpper());
 }
@@ -44,23 +30,23 @@ AccountForm::AccountForm(const QString& title, const MiddleButton& middle, QWidg
     : AccountWindow({6000, 3000, 4410, 3990}, parent) {
     Label5 = addHeading({0, 0, 4455, 735}, title);
 
-    Text4 = addBox(this, {boxLeft, 840, 3135, rowHeight}, platform::verdana(9.75));
-    Text5 = addBox(this, {boxLeft, 1320, 2295, rowHeight}, platform::verdana(9.75));
-    Text6 = addBox(this, {3960, 1320, 375, rowHeight}, platform::verdana(9.75));
+    Text4 = addBox({boxLeft, 840, 3135, rowHeight}, platform::verdana(9.75), Qt::AlignRight);
+    Text5 = addBox({boxLeft, 1320, 2295, rowHeight}, platform::verdana(9.75), Qt::AlignRight);
+    Text6 = addBox({3960, 1320, 375, rowHeight}, platform::verdana(9.75), Qt::AlignRight);
     Text6->setMaxLength(1);
-    Text1 = addBox(this, {boxLeft, 1800, 3135, rowHeight}, platform::verdana(8.25));
-    Text2 = addBox(this, {boxLeft, 2280, 3135, rowHeight}, platform::verdana(9.75, true));
-    Text3 = addBox(this, {boxLeft, 2760, 3135, rowHeight}, platform::verdana(9.75, true));
+    Text1 = addBox({boxLeft, 1800, 3135, rowHeight}, platform::verdana(8.25), Qt::AlignRight);
+    Text2 = addBox({boxLeft, 2280, 3135, rowHeight}, platform::verdana(9.75, true), Qt::AlignRight);
+    Text3 = addBox({boxLeft, 2760, 3135, rowHeight}, platform::verdana(9.75, true), Qt::AlignRight);
     platform::maskAsSecret(Text2);
     platform::maskAsSecret(Text3);
 
     const int labelWidth = boxLeft - labelLeft - 60;
-    addBoxLabel(this, labelLeft, 840, labelWidth, "Lastname");
-    addBoxLabel(this, labelLeft, 1320, labelWidth, "Firstname");
-    addBoxLabel(this, 3600, 1320, 3960 - 3600, "MI");
-    addBoxLabel(this, labelLeft, 1800, labelWidth, "Username");
-    addBoxLabel(this, labelLeft, 2280, labelWidth, "Password");
-    addBoxLabel(this, labelLeft, 2760, labelWidth, "Verify Password");
+    addBoxLabel({labelLeft, 840, labelWidth, rowHeight}, "Lastname");
+    addBoxLabel({labelLeft, 1320, labelWidth, rowHeight}, "Firstname");
+    addBoxLabel({3600, 1320, 3960 - 3600, rowHeight}, "MI");
+    addBoxLabel({labelLeft, 1800, labelWidth, rowHeight}, "Username");
+    addBoxLabel({labelLeft, 2280, labelWidth, rowHeight}, "Password");
+    addBoxLabel({labelLeft, 2760, labelWidth, rowHeight}, "Verify Password");
 
     Command1 = new platform::PictureButton(this, {120, buttonTop, 855, buttonHeight},
                                            platform::picture("save"), "Save Details");

@@ -38,6 +38,21 @@ void AccountWindow::addDecoration(platform::TwipsRect rect) {
     Image6->lower();
 }
 
+QLineEdit* AccountWindow::addBox(platform::TwipsRect rect, const QFont& font,
+                                 Qt::Alignment alignment) {
+    auto* box = new QLineEdit(this);
+    box->setFont(font);
+    box->setAlignment(alignment);
+    platform::place(box, rect);
+    return box;
+}
+
+QLabel* AccountWindow::addBoxLabel(platform::TwipsRect rect, const QString& text) {
+    QLabel* label = platform::addLabel(this, rect, text, platform::formFont("MS Sans Serif", 8.25));
+    label->setWordWrap(true);
+    return label;
+}
+
 void AccountWindow::verifyThenSave(QLineEdit* password, QLineEdit* verify, QPushButton* save,
                                    const QStringList& mismatch, const QString& title,
                                    const std::function<void()>& runSave) {

@@ -34,6 +34,9 @@ protected:
     // The heading band across the top with its icon; returns the title.
     QLabel* addHeading(platform::TwipsRect band, const QString& title);
     void addDecoration(platform::TwipsRect rect);
+    // A text box at its place with its text aligned, and the label that names it.
+    QLineEdit* addBox(platform::TwipsRect rect, const QFont& font, Qt::Alignment alignment);
+    QLabel* addBoxLabel(platform::TwipsRect rect, const QString& text);
 
     // Enter in the verify box: compared exactly with the password box. A mismatch shows the
     // message and empties the verify box for typing again; agreement enables Save and saves.

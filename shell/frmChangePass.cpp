@@ -24,16 +24,6 @@ constexpr int buttonHeight = 615;
 // The system colour of an application's workspace.
 const QColor applicationWorkspace(0xab, 0xab, 0xab);
 
-QLineEdit* addBox(QWidget* parent, int top, const QString& label, const QFont& font) {
-    auto* box = new QLineEdit(parent);
-    box->setFont(font);
-    box->setAlignment(Qt::AlignCenter);
-    platform::place(box, {boxLeft, top, boxWidth, boxHeight});
-    platform::addLabel(parent, {120, top, boxLeft - 240, boxHeight}, label,
-                       platform::formFont("MS Sans Serif", 8.25));
-    return box;
-}
-
 void addRectangle(QWidget* parent, platform::TwipsRect rect) {
     auto* shape = new QFrame(parent);
     shape->setFrameShape(QFrame::Box);
@@ -52,10 +42,14 @@ frmChangePass::frmChangePass(QWidget* parent) : AccountWindow({5640, 3000, 5085,
     addRectangle(this, {0, 600, 2055, 2055});
     addRectangle(this, {2040, 600, 3015, 2055});
 
-    Text1 = addBox(this, 720, "Username", platform::verdana(8.25, true));
-    Text2 = addBox(this, 1200, "Old password", platform::verdana(12, true));
-    Text3 = addBox(this, 1680, "New password", platform::verdana(12, true));
-    Text4 = addBox(this, 2160, "Verify password", platform::verdana(12, true));
+    const auto addRow = [this](int top, const QString& label, const QFont& font) {
+        addBoxLabel({120, top, boxLeft - 240, boxHeight}, label);
+        return addBox({boxLeft, top, boxWidth, boxHeight}, font, Qt::AlignCenter);
+    };
+    Text1 = addRow(720, "Username", platform::verdana(8.25, true));
+    Text2 = addRow(1200, "Old password", platform::verdana(12, true));
+    Text3 = addRow(1680, "New password", platform::verdana(12, true));
+    Text4 = addRow(2160, "Verify password", platform::verdana(12, true));
     for (QLineEdit* box : {Text2, Text3, Text4})
         platform::maskAsSecret(box);
 
