@@ -33,7 +33,7 @@ QLineEdit* addTextBox(QWidget* parent, platform::TwipsRect rect, const QFont& fo
 
 LoginForm::LoginForm(Shell& shell, QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent), shell_(shell),
-      Adodc1(data::RecordSource::of(data::table::Table1), this) {
+      Adodc1(data::RecordSource::of(data::table::Table1)) {
     buildControls();
     platform::placeWindow(this, {6580, 4100, 3450, 2415});
 

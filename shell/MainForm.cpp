@@ -66,8 +66,8 @@ QString firstColumnOrEmpty(data::Adodc& adodc) {
 } // namespace
 
 MainForm::MainForm(Shell& shell)
-    : shell_(shell), Adodc1(data::RecordSource::of(data::table::Table3), this),
-      Adodc2(data::RecordSource::of(data::table::Table4), this) {
+    : shell_(shell), Adodc1(data::RecordSource::of(data::table::Table3)),
+      Adodc2(data::RecordSource::of(data::table::Table4)) {
     setWindowTitle(settings::mainCaption);
     setWindowIcon(QIcon(platform::picture("app")));
     setFont(platform::formFont("MS Sans Serif", 8.25, true));
