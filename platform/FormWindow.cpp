@@ -49,6 +49,10 @@ QColor headingBandColour() {
     return QColor(0x3a, 0x6e, 0xa5);
 }
 
+QColor workspaceColour() {
+    return QColor(0x80, 0x80, 0x80);
+}
+
 QLabel* addLabel(QWidget* parent, TwipsRect rect, const QString& text, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);

@@ -32,6 +32,8 @@ private:
 
 // Colour of the heading band behind a window's title.
 QColor headingBandColour();
+// The dark grey of an application's workspace, behind panels and value boxes.
+QColor workspaceColour();
 
 QLabel* addLabel(QWidget* parent, TwipsRect rect, const QString& text, const QFont& font);
 QLabel* addHeadingBand(QWidget* parent, TwipsRect rect);

@@ -1,6 +1,7 @@
 #include "shell/frmAboutUs.h"
 
 #include "platform/Fonts.h"
+#include "platform/FormWindow.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -36,7 +37,7 @@ QLabel* addValueBox(QWidget* parent, TwipsRect rect, const QString& text, bool b
     box->setAutoFillBackground(true);
     box->setIndent(4);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, workspaceColour());
+    palette.setColor(QPalette::Window, platform::workspaceColour());
     palette.setColor(QPalette::WindowText, Qt::yellow);
     box->setPalette(palette);
     return box;

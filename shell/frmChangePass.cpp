@@ -21,9 +21,6 @@ constexpr int boxHeight = 375;
 constexpr int buttonTop = 3240;
 constexpr int buttonHeight = 615;
 
-// The system colour of an application's workspace.
-const QColor applicationWorkspace(0xab, 0xab, 0xab);
-
 void addRectangle(QWidget* parent, platform::TwipsRect rect) {
     auto* shape = new QFrame(parent);
     shape->setFrameShape(QFrame::Box);
@@ -56,7 +53,7 @@ frmChangePass::frmChangePass(QWidget* parent) : AccountWindow({5640, 3000, 5085,
     auto* band = new QLabel(this);
     band->setAutoFillBackground(true);
     QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, applicationWorkspace);
+    palette.setColor(QPalette::Window, platform::workspaceColour());
     band->setPalette(palette);
     platform::place(band, {0, 2640, 5175, 495});
     Label5 = addNote(this, 2655, "Warning: User current account password will be replaced!");

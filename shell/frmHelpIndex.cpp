@@ -1,6 +1,7 @@
 #include "shell/frmHelpIndex.h"
 
 #include "platform/Fonts.h"
+#include "platform/FormWindow.h"
 #include "platform/Modal.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
@@ -112,7 +113,7 @@ QWidget* newPage(QTabWidget* tabs, const QString& title) {
     auto* page = new QWidget;
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, workspaceColour());
+    palette.setColor(QPalette::Window, platform::workspaceColour());
     palette.setColor(QPalette::WindowText, Qt::white);
     page->setPalette(palette);
     tabs->addTab(page, title);
