@@ -3,28 +3,11 @@
 #include "ShellSteps.h"
 
 #include "data/Credential.h"
-#include "shell/AttemptThrottle.h"
 
 #include <QApplication>
 #include <QDialog>
 
-#include <chrono>
 #include <vector>
-
-// The waits the attempt throttle asks for, recorded instead of slept.
-struct RecordedWaits {
-    RecordedWaits() {
-        auto& throttle = shell::AttemptThrottle::instance();
-        throttle.reset();
-        throttle.setWaiter([this](std::chrono::milliseconds delay) { delays.push_back(delay); });
-    }
-    ~RecordedWaits() {
-        auto& throttle = shell::AttemptThrottle::instance();
-        throttle.setWaiter({});
-        throttle.reset();
-    }
-    std::vector<std::chrono::milliseconds> delays;
-};
 
 // A run for the account windows: fresh database, recorders, and the main window.
 struct AccountRun {
@@ -36,10 +19,7 @@ struct AccountRun {
     // Signs an account in the way the sign-in does, menus included.
     shell::MainForm& signedIn(const QString& level, const QString& lastname = "SANTOS",
                               const QString& firstname = "ANA", const QString& mi = "R") {
-        shell::MainForm& form = main();
-        form.signIn(level, lastname, firstname, mi);
-        form.applySignedInSet();
-        return form;
+        return signInDirectly(run.shell, level, lastname, firstname, mi);
     }
 
     // Adds an account row; the password is stored as given (plain) unless hashed is set.

@@ -3,6 +3,8 @@
 #include "Recorder.h"
 #include "TestFolder.h"
 
+#include "data/SignInState.h"
+#include "shell/AttemptThrottle.h"
 #include "shell/MainForm.h"
 #include "shell/Shell.h"
 
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <chrono>
 
 // A fresh program folder, recorded messages, modal windows and program end, and the run.
 // Members end in reverse order: the run's windows close before the database folder goes.
@@ -19,6 +23,45 @@ struct ShellRun {
     ModalScript modals;
     EndRecorder end;
     shell::Shell shell;
+};
+
+// Signs an account in on the run's main window as the sign-in does, menus included.
+inline shell::MainForm& signInDirectly(shell::Shell& shell,
+                                       const QString& level = data::administratorLevel,
+                                       const QString& lastname = "SANTOS",
+                                       const QString& firstname = "ANA", const QString& mi = "R") {
+    shell::MainForm& form = shell.mainForm();
+    form.signIn(level, lastname, firstname, mi);
+    form.applySignedInSet();
+    return form;
+}
+
+// Records the waits of the growing delay instead of waiting, with the number of messages
+// shown before each wait. It starts, and restart() starts again, from no failures.
+struct RecordedWaits {
+    RecordedWaits() {
+        shell::AttemptThrottle::instance().reset();
+        shell::AttemptThrottle::instance().setWaiter([this](std::chrono::milliseconds delay) {
+            delays << static_cast<int>(delay.count());
+            if (messages)
+                messagesBefore << static_cast<int>(messages->messages.size());
+        });
+    }
+    ~RecordedWaits() {
+        shell::AttemptThrottle::instance().setWaiter({});
+        shell::AttemptThrottle::instance().reset();
+    }
+
+    void restart() {
+        shell::AttemptThrottle::instance().reset();
+        delays.clear();
+        messagesBefore.clear();
+        messages = nullptr;
+    }
+
+    QList<int> delays;
+    QList<int> messagesBefore;
+    const MessageRecorder* messages = nullptr;
 };
 
 template <typename Control> Control* control(const QWidget& window, const char* name) {

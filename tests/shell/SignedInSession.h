@@ -1,29 +1,17 @@
 #pragma once
 
-#include "Recorder.h"
-#include "TestFolder.h"
+#include "ShellSteps.h"
 
 #include "data/Credential.h"
-#include "data/SignInState.h"
-#include "shell/AttemptThrottle.h"
-#include "shell/MainForm.h"
-#include "shell/Shell.h"
 
-#include <QAction>
 #include <QMap>
 #include <QStringList>
-#include <QTest>
-
-#include <chrono>
 
 // A fresh database, a main window with a signed-in user, and the recorders of its messages and
 // modal windows.
-struct SignedInSession {
+struct SignedInSession : ShellRun {
     explicit SignedInSession(const QString& level = data::administratorLevel)
-        : form(shell.mainForm()) {
-        form.signIn(level, "SANTOS", "ANA", "R");
-        form.applySignedInSet();
-    }
+        : form(signInDirectly(shell, level)) {}
 
     // Picks a menu item as a click would; a disabled item does nothing.
     void pick(const QString& name) { form.menus().item(name)->trigger(); }
@@ -52,11 +40,7 @@ struct SignedInSession {
         return codes;
     }
 
-    TestFolder folder;
-    shell::Shell shell;
     shell::MainForm& form;
-    MessageRecorder messages;
-    ModalScript modals;
 };
 
 // A message as one line of icon, title and text, so that one comparison shows all three.
@@ -72,27 +56,3 @@ inline QString described(const platform::Message& message) {
 inline bool storedAs(const QString& stored, const QString& typed) {
     return data::credential::isStoredForm(stored) && data::credential::match(typed, stored).matched;
 }
-
-// Records the waits of the growing delay instead of waiting, with the number of messages
-// shown before each wait. restart() starts again from no failures.
-struct RecordedWaits {
-    RecordedWaits() {
-        shell::AttemptThrottle::instance().setWaiter([this](std::chrono::milliseconds delay) {
-            delays << static_cast<int>(delay.count());
-            if (messages)
-                messagesBefore << static_cast<int>(messages->messages.size());
-        });
-    }
-    ~RecordedWaits() { shell::AttemptThrottle::instance().setWaiter({}); }
-
-    void restart() {
-        shell::AttemptThrottle::instance().reset();
-        delays.clear();
-        messagesBefore.clear();
-        messages = nullptr;
-    }
-
-    QList<int> delays;
-    QList<int> messagesBefore;
-    const MessageRecorder* messages = nullptr;
-};

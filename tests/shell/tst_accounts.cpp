@@ -10,7 +10,6 @@
 
 #include <QLabel>
 
-using namespace std::chrono_literals;
 using platform::Icon;
 
 namespace {
@@ -236,8 +235,7 @@ private slots:
         AccountRun run;
         auto& messages = run.run.messages;
         const bool bySave = item.endsWith(":save");
-        const std::vector<std::chrono::milliseconds> growing{1000ms,  2000ms,  4000ms, 8000ms,
-                                                             16000ms, 30000ms, 30000ms};
+        const QList<int> growing{1000, 2000, 4000, 8000, 16000, 30000, 30000};
         openThrough(run, item.section(':', 0, 0), [&](QDialog& window) {
             const Parts parts = partsOf(window);
             auto* change = qobject_cast<shell::frmChangePass*>(&window);
@@ -272,7 +270,7 @@ private slots:
             // The right password still gets through after the same wait.
             attempt("secret1");
             QCOMPARE(run.waits.delays.size(), growing.size() + 1);
-            QCOMPARE(run.waits.delays.back(), 30000ms);
+            QCOMPARE(run.waits.delays.back(), 30000);
             QVERIFY(!messages.texts().contains(refusal));
             if (bySave)
                 return; // the password is changed and the window closed
@@ -282,7 +280,7 @@ private slots:
                 attempt("wrong");
             QCOMPARE(run.waits.delays.size(), growing.size() + 1);
             attempt("wrong");
-            QCOMPARE(run.waits.delays.back(), 1000ms);
+            QCOMPARE(run.waits.delays.back(), 1000);
         });
     }
 };

@@ -28,9 +28,8 @@ QString levelRefusal(const QString& task) {
 struct Fixture : ShellRun {
     // An empty level: signed out while the menus still offer every task, so that only the
     // handler's own test can refuse.
-    explicit Fixture(const QString& level) {
-        form.signIn(level.isEmpty() ? data::administratorLevel : level, "SANTOS", "ANA", "R");
-        form.applySignedInSet();
+    explicit Fixture(const QString& level)
+        : form(signInDirectly(shell, level.isEmpty() ? data::administratorLevel : level)) {
         if (level.isEmpty())
             form.state().UserLevel.clear();
     }
@@ -41,7 +40,7 @@ struct Fixture : ShellRun {
         folder.exec("UPDATE Table3 SET School_President = ?", {name});
     }
 
-    shell::MainForm& form = shell.mainForm();
+    shell::MainForm& form;
 };
 
 } // namespace
