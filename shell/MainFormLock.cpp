@@ -2,6 +2,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "shell/MainForm.h"
+#include "shell/RequestDenied.h"
 #include "shell/UnlockCode.h"
 #include "shell/frmChangeCode.h"
 #include "shell/frmUnlocker.h"
@@ -9,13 +10,10 @@
 namespace shell {
 
 void MainForm::mnuTLSys_Click() {
-    if (!data::isAdministrator(state_)) {
-        platform::msgBox(QStringList{"You cannot Lock the system.!",
-                                     "Please contact the ADMINISTRATOR of this system.", " ",
-                                     "You are a LIMITED User."},
-                         platform::Icon::Critical, "Request Denied");
+    if (!administratorOrDenied(state_, {"You cannot Lock the system.!",
+                                        "Please contact the ADMINISTRATOR of this system.", " ",
+                                        "You are a LIMITED User."}))
         return;
-    }
     // A lock that no code could open would leave no way out of the program.
     data::Adodc codes(data::RecordSource::of(data::table::UnlockerCode));
     if (!anyCodeSet(codes)) {

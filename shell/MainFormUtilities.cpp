@@ -3,6 +3,7 @@
 #include "data/Backup.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
+#include "shell/RequestDenied.h"
 
 namespace shell {
 
@@ -11,19 +12,10 @@ namespace {
 // The signed-in and level tests of the database tasks, at the moment of the task; `task`
 // is "Back-up Database" or "Restore Database". Refusals are told to the user.
 bool administratorMay(const data::SignInState& state, const QString& task) {
-    if (!data::isSignedIn(state)) {
-        platform::msgBox({"No user log-in the system.!", "Log - in first."},
-                         platform::Icon::Critical, "Request Denied");
-        return false;
-    }
-    if (!data::isAdministrator(state)) {
-        platform::msgBox({"You have no priviledge to do the process.!",
-                          "Only the ADMINISTRATOR can " + task + ".", " ",
-                          "You are a LIMITED User."},
-                         platform::Icon::Critical, "Request Denied");
-        return false;
-    }
-    return true;
+    return signedInOrDenied(state) &&
+           administratorOrDenied(state, {"You have no priviledge to do the process.!",
+                                         "Only the ADMINISTRATOR can " + task + ".", " ",
+                                         "You are a LIMITED User."});
 }
 
 // Starts the first of the programs that can be started, or tells the user none could.

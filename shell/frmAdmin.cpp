@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
+#include "shell/RequestDenied.h"
 
 #include <QLineEdit>
 
@@ -14,10 +15,8 @@ frmAdmin::frmAdmin(const data::SignInState& state, QWidget* parent)
 }
 
 void frmAdmin::refuseLimitedUser() {
-    platform::msgBox({"You cannot access the ADMINISTRATOR Account.!",
-                      "Please contact the ADMINISTRATOR of this system.",
-                      "You are a LIMITED User."},
-                     platform::Icon::Critical, "Request Denied");
+    denyRequest({"You cannot access the ADMINISTRATOR Account.!",
+                 "Please contact the ADMINISTRATOR of this system.", "You are a LIMITED User."});
 }
 
 void frmAdmin::nameTripleEntered() {

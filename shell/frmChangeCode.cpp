@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "shell/RequestDenied.h"
 #include "shell/UnlockCode.h"
 
 #include <QLabel>
@@ -22,19 +23,10 @@ constexpr int boxLeft = 120;
 } // namespace
 
 bool frmChangeCode::allows(const data::SignInState& state) {
-    if (!data::isSignedIn(state)) {
-        platform::msgBox(QStringList{"No user log-in the system.!", "Log - in first."},
-                         platform::Icon::Critical, "Request Denied");
-        return false;
-    }
-    if (!data::isAdministrator(state)) {
-        platform::msgBox(QStringList{"You cannot change the Code to unlocked.!",
-                                     "Please contact the ADMINISTRATOR of this system.",
-                                     "You are a LIMITED User."},
-                         platform::Icon::Critical, "Request Denied");
-        return false;
-    }
-    return true;
+    return signedInOrDenied(state) &&
+           administratorOrDenied(state, {"You cannot change the Code to unlocked.!",
+                                         "Please contact the ADMINISTRATOR of this system.",
+                                         "You are a LIMITED User."});
 }
 
 frmChangeCode::frmChangeCode(const data::SignInState& state, QWidget* parent)
