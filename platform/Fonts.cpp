@@ -5,7 +5,9 @@ namespace platform {
 void installFontSubstitutions() {
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    // The narrow system faces take the narrow metric-compatible family.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Tahoma", "Liberation Sans");
 }
 
 QFont formFont(const QString& family, double points, bool bold) {

@@ -53,9 +53,52 @@ QColor workspaceColour() {
     return QColor(0x80, 0x80, 0x80);
 }
 
+namespace {
+
+// A label of one line that shows its whole text: where this system's font is wider than the
+// design's, the text is drawn a little smaller rather than cut off.
+class FittedLabel : public QLabel {
+public:
+    FittedLabel(const QString& text, QWidget* parent, const QFont& font)
+        : QLabel(text, parent), designFont_(font) {
+        setFont(font);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        fit();
+        QLabel::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() {
+        if (wordWrap() || textFormat() == Qt::RichText || Qt::mightBeRichText(text()))
+            return;
+        QFont font = designFont_;
+        const int room = contentsRect().width() - 2 * margin() - indent();
+        const auto widest = [this](const QFont& f) {
+            int width = 0;
+            for (const QString& line : text().split('\n'))
+                width = std::max(width, QFontMetrics(f).horizontalAdvance(line));
+            return width;
+        };
+        while (widest(font) > room && font.pointSizeF() > 6.0)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        if (font != this->font())
+            setFont(font);
+    }
+
+    QFont designFont_;
+};
+
+} // namespace
+
 QLabel* addLabel(QWidget* parent, TwipsRect rect, const QString& text, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
+    auto* label = new FittedLabel(text, parent, font);
     place(label, rect);
     return label;
 }

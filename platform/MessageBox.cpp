@@ -37,7 +37,7 @@ QMessageBox::Icon toQt(Icon icon) {
 } // namespace
 
 Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons) {
-    const Message message{text, icon, buttons, title.isEmpty() ? programTitle() : title};
+    const Message message{text, icon, buttons, title.isNull() ? programTitle() : title};
     if (messageResponder())
         return messageResponder()(message);
 

@@ -16,10 +16,11 @@ struct Message {
     QString text; // lines joined by line breaks
     Icon icon = Icon::Information;
     Buttons buttons = Buttons::Ok;
-    QString title; // the program's title when the caller gave none
+    QString title; // the program's title when the caller gave none; "" stays empty
 };
 
-// Shows a modal message box and returns the button pressed.
+// Shows a modal message box and returns the button pressed. Without a title of its own it
+// shows the program's title; an empty text ("") is an empty title.
 Answer msgBox(const QString& text, Icon icon, const QString& title = {},
               Buttons buttons = Buttons::Ok);
 Answer msgBox(const QStringList& lines, Icon icon, const QString& title = {},

@@ -90,6 +90,8 @@ void LoginForm::Command1_Click() {
     if (Text2->text().isEmpty() || Text1->text().isEmpty()) {
         platform::msgBox("Complete the fields", platform::Icon::Critical, "Error");
         Command1->setEnabled(false);
+        // The focus goes back to a box, never on to Close.
+        (Text1->text().isEmpty() ? Text1 : Text2)->setFocus();
         return;
     }
     // A table that cannot be read has told the user; nothing is counted.

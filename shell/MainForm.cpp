@@ -325,6 +325,9 @@ void MainForm::mnuFLI_Click() {
 }
 
 void MainForm::mnuLO_Click() {
+    // Stopped first: a confirmation would otherwise still show while this message is open.
+    Timer1.stop();
+    Timer2.stop();
     platform::msgBox(state_.UserLevel + " has Logged - out the System.",
                      platform::Icon::Information, "Logged - Out");
     setUserLevel({});

@@ -85,7 +85,8 @@ void frmChangePass::SearchPass() {
         Text3->setFocus();
         return;
     case AccountLookup::NotFound:
-        platform::msgBox("Password not match in the said Username.!", platform::Icon::Critical);
+        platform::msgBox("Password not match in the said Username.!", platform::Icon::Critical,
+                         QString(""));
         return;
     }
 }

@@ -40,6 +40,8 @@ private slots:
             platform::msgBox("Sure?", platform::Icon::Question, "Ask", platform::Buttons::YesNo),
             platform::Answer::No);
         QCOMPARE(messages.last().title, QString("Ask"));
+        platform::msgBox("Untitled", platform::Icon::Critical, QString(""));
+        QCOMPARE(messages.last().title, QString(""));
     }
 
     void twipsBecomePixels() {

@@ -89,6 +89,7 @@ private slots:
             QCOMPARE(run.run.messages.texts(),
                      QStringList{"Password not match in the said Username.!"});
             QCOMPARE(run.run.messages.last().icon, Icon::Critical);
+            QVERIFY(run.run.messages.last().title.isEmpty());
             QCOMPARE(QApplication::focusWidget(), window.Text2);
             QCOMPARE(window.Text1->text(), username);
             QCOMPARE(window.Text2->text(), current);

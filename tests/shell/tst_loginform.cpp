@@ -132,6 +132,10 @@ private slots:
         QCOMPARE(control<QLabel>(login, "lblfenn")->text(), QString("0"));
         QCOMPARE(box(login, "Text1")->text(), username);
         QVERIFY(login.isVisible());
+        // The focus goes back to a box, so the next Enter never reaches Close.
+        QCOMPARE(QApplication::focusWidget(), box(login, username.isEmpty() ? "Text1" : "Text2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(login.isVisible());
     }
 
     void emptyAccountTableDoesNothing() {

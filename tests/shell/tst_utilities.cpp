@@ -218,8 +218,14 @@ void UtilitiesTest::signOutCancelsThePendingConfirmation() {
     f.pick(item.toUtf8().constData());
     QVERIFY(f.form.Timer1.isActive() || f.form.Timer2.isActive());
     QTest::qWait(500);
+    // The confirmation must not show while the sign-out's own message is open.
+    bool stoppedBeforeMessage = false;
+    f.messages.onMessage = [&](const platform::Message&) {
+        stoppedBeforeMessage = !f.form.Timer1.isActive() && !f.form.Timer2.isActive();
+    };
 
     f.pick("mnuLO");
+    QVERIFY(stoppedBeforeMessage);
 
     QVERIFY(!f.form.Timer1.isActive());
     QVERIFY(!f.form.Timer2.isActive());
