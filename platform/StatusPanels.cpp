@@ -11,12 +11,12 @@ namespace platform {
 StatusPanels::StatusPanels(QWidget* parent, const std::vector<PanelSpec>& panels)
     : QStatusBar(parent), specs_(panels) {
     setSizeGripEnabled(false);
-    for (const PanelSpec& spec : specs_) {
+    for (const PanelSpec& panelSpec : specs_) {
         auto* label = new QLabel(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(pixels(spec.widthTwips));
-        label->setAlignment(spec.kind == PanelKind::TextLeft ? Qt::AlignLeft | Qt::AlignVCenter
-                                                             : Qt::AlignCenter);
+        label->setFixedWidth(pixels(panelSpec.widthTwips));
+        label->setAlignment(panelSpec.kind == PanelKind::TextLeft ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                  : Qt::AlignCenter);
         addWidget(label);
         panels_.push_back(label);
     }
