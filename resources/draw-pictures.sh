@@ -148,6 +148,17 @@ icon view "
   stroke none fill '#ffffffb0' path 'M 33,36 A 8,8 0 0 1 40,31 L 40,34 A 5,5 0 0 0 36,37 Z'
 "
 
+# Retrieve: an account card with an arrow bringing its details in.
+icon retrieve "
+  stroke-linejoin round
+  stroke '#7d93ab' stroke-width 2 fill white roundrectangle 4,14 52,54 4,4
+  stroke none fill $BLUE circle 17,29 17,23
+  path 'M 8,46 Q 8,36 17,36 Q 26,36 26,46 Z'
+  fill '#9fb6cf' rectangle 31,24 46,27 rectangle 31,32 44,35 rectangle 31,40 40,43
+  stroke white stroke-width 2 fill $ACCENT
+  polygon 44,4 56,4 56,14 62,14 50,27 38,14 44,14
+"
+
 # Hide: an eye struck through.
 icon hide "
   stroke $BLUE stroke-width 3.5 stroke-linejoin round fill white

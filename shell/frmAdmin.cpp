@@ -9,7 +9,7 @@
 namespace shell {
 
 frmAdmin::frmAdmin(const data::SignInState& state, QWidget* parent)
-    : AccountForm("A D M I N I S T R A T O R", {"Retrieve Info.", "view", 855}, parent),
+    : AccountForm("A D M I N I S T R A T O R", {"Retrieve Info.", "retrieve", 855}, parent),
       state_(state) {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }

@@ -93,7 +93,7 @@ const std::array<CommandEntry, 6> leftCommands = {{
 const std::array<CommandEntry, 6> rightCommands = {{
     {"Edit  :---------------->", "edit", "Edit Record"},
     {"Add  :---------------->", "add", "Add"},
-    {"Retrieve Info:------->", "view", "Retrieve Info."},
+    {"Retrieve Info:------->", "retrieve", "Retrieve Info."},
     {"Preview  :------------>", "print", "View Printable"},
     {"View      :------------>", "view", "View Supplies"},
     {"Hide      :------------>", "hide", "Hide Supplies"},
