@@ -73,7 +73,9 @@ AccountLookup AccountWindow::findAccount(const QString& username, const QString&
         return AccountLookup::Failed;
     const bool found = Adodc1.scan({data::Condition::equals("username", username),
                                     data::Condition::matchesSecret("password", typed)});
-    throttle.recordResult(found);
+    // Only a password tried on a user name in use is a guess; a new user name is not.
+    if (found || Adodc1.scan({data::Condition::equals("username", username)}))
+        throttle.recordResult(found);
     if (!found)
         return AccountLookup::NotFound;
     if (!data::credential::isStoredForm(Adodc1.text("password"))) {

@@ -283,6 +283,22 @@ private slots:
             QCOMPARE(run.waits.delays.back(), 1000);
         });
     }
+    // A registration's account test on a new user name guesses nothing: many registrations in
+    // a run never meet the delay.
+    void newUserNamesAreNoGuesses() {
+        AccountRun run;
+        openThrough(run, "mnuFTour", [&](QDialog& window) {
+            const Parts parts = partsOf(window);
+            for (int i = 1; i <= 6; ++i) {
+                run.run.messages.clear();
+                parts.boxes.at(3)->setText("clerk" + QString::number(i));
+                parts.password->setText("pass");
+                QTest::keyClick(parts.password, Qt::Key_Return);
+                QCOMPARE(run.run.messages.texts(), QStringList{"Available Account."});
+            }
+            QVERIFY(run.waits.delays.isEmpty());
+        });
+    }
 };
 
 QTEST_MAIN(AccountsTest)
