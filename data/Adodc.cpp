@@ -227,10 +227,11 @@ void Adodc::MoveLast() {
 bool Adodc::holds(int storedRow, int column, const Condition& condition,
                   const QByteArray& wanted) const {
     const size_t cell = static_cast<size_t>(storedRow) * columns_.size() + column;
-    if (types_[cell] == CellType::Null)
+    const size_t length = offsets_[cell + 1] - offsets_[cell];
+    // A column without a value, or with empty text, satisfies no condition.
+    if (types_[cell] == CellType::Null || length == 0)
         return false;
     const char* value = arena_.data() + offsets_[cell];
-    const size_t length = offsets_[cell + 1] - offsets_[cell];
     if (condition.secret)
         return credential::match(condition.value, QString::fromUtf8(value, length)).matched;
     return length == static_cast<size_t>(wanted.size()) &&

@@ -17,7 +17,8 @@ namespace data {
 // A column reached by its name or by its position (counted from 0).
 using ColumnRef = std::variant<QString, int>;
 
-// One condition of a scan. Text compares exactly: letter case kept, nothing trimmed.
+// One condition of a scan. Text compares exactly: letter case kept, nothing trimmed. A column
+// that holds no value or empty text satisfies no condition.
 // A secret condition matches a typed password or code against its stored credential form.
 struct Condition {
     ColumnRef column;

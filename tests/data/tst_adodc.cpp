@@ -74,12 +74,14 @@ private slots:
         QVERIFY(!items.scan({Condition::equals("NoSuchColumn", "PEN")}));
     }
 
-    void nullColumnNeverMatches() {
+    void emptyColumnNeverMatches() {
         TestFolder folder;
         addItem(folder, "IC-0000", QVariant(), QVariant());
+        addItem(folder, "IC-0001", "", "");
         Adodc items(RecordSource::of(data::table::Items));
         QVERIFY(items.Refresh());
         QVERIFY(!items.scan({Condition::equals("ItemDescription", "")}));
+        QVERIFY(!items.scan({Condition::equals("Size", "")}));
         items.MoveFirst();
         QCOMPARE(items.text("ItemDescription"), QString());
     }
