@@ -1,5 +1,6 @@
 #include "platform/Twips.h"
 
+#include <QStyle>
 #include <QWidget>
 
 namespace platform {
@@ -9,7 +10,13 @@ void place(QWidget* control, TwipsRect rect) {
 }
 
 void placeWindow(QWidget* window, TwipsRect rect) {
-    const QRect r = rect.toPixels();
+    QRect r = rect.toPixels();
+    // A window's size counts its title bar and border, when it has them; the inside is less.
+    if (!(window->windowFlags() & Qt::FramelessWindowHint)) {
+        const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        r.setSize({r.width() - 2 * border, r.height() - title - 2 * border});
+    }
     window->setFixedSize(r.size());
     window->move(r.topLeft());
 }

@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include "platform/DateTexts.h"
 #include "platform/EnterKey.h"
 #include "platform/FormWindow.h"
 #include "platform/MaskedBox.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimeZone>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -44,15 +46,31 @@ private slots:
         QCOMPARE(messages.last().title, QString(""));
     }
 
+    void datesAndTimesAsTheSystemWritesThem() {
+        // The work date keeps its century; the long time shows no time zone.
+        QVERIFY(platform::shortDate(QDate(2009, 3, 12)).contains("2009"));
+        QVERIFY(platform::shortDate(QDate(2009, 3, 12)).contains("12"));
+        const QString time = platform::longTime(QTime(7, 26, 4));
+        QVERIFY(time.contains("26") && time.contains("04"));
+        const QString zone = QTimeZone::systemTimeZone().abbreviation(QDateTime::currentDateTime());
+        QVERIFY2(zone.isEmpty() || !time.contains(zone), qPrintable(time));
+    }
+
     void twipsBecomePixels() {
         QWidget parent;
         QWidget child(&parent);
         platform::place(&child, {1320, 600, 2055, 375});
         QCOMPARE(child.geometry(), QRect(88, 40, 137, 25));
-        QWidget window;
+        platform::FormWindow window(platform::TitleBar::None);
         platform::placeWindow(&window, {6580, 4100, 3450, 2415});
         QCOMPARE(window.size(), QSize(230, 161));
         QCOMPARE(window.pos(), QPoint(438, 273));
+        // With a caption the size counts the title bar too.
+        platform::FormWindow captioned(platform::TitleBar::CaptionAndClose);
+        platform::placeWindow(&captioned, {7000, 4000, 2640, 1650});
+        QVERIFY(captioned.height() < 110);
+        QVERIFY(captioned.width() <= 176);
+        QCOMPARE(captioned.pos(), QPoint(466, 266));
     }
 
     void enterRunsTheActionAndGoesNoFurther() {

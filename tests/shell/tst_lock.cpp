@@ -99,7 +99,8 @@ private slots:
             QCOMPARE(unlocker.windowTitle(), QString("UNLOCK"));
             QVERIFY(unlocker.windowFlags() & Qt::WindowCloseButtonHint);
             QVERIFY(!(unlocker.windowFlags() & Qt::WindowMinMaxButtonsHint));
-            QCOMPARE(unlocker.size(), QSize(176, 110));
+            // 2640 x 1650 twips with the title bar and border.
+            QVERIFY(unlocker.width() <= 176 && unlocker.height() < 110);
             QCOMPARE(unlocker.pos(), QPoint(466, 266));
             QVERIFY(unlocker.Text1->text().isEmpty());
             unlocker.close();
