@@ -28,7 +28,9 @@ int main(int argc, char* argv[]) {
     }
 
     shell::Shell shell;
-    shell::LoginForm login(shell);
-    login.show();
+    // Freed when it closes, with the accounts it read and its connection.
+    auto* login = new shell::LoginForm(shell);
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Names.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,12 +22,14 @@ struct KeyCodeRule {
     enum class Last { HighestCode, LastAdded } last;
 };
 
-inline const KeyCodeRule itemCodes{"IC-", "Items", "ItemCode", KeyCodeRule::Last::HighestCode};
-inline const KeyCodeRule supplierCodes{"SUP-", "Supplier", "SupplierCode",
+inline const KeyCodeRule itemCodes{"IC-", table::Items, "ItemCode", KeyCodeRule::Last::HighestCode};
+inline const KeyCodeRule supplierCodes{"SUP-", table::Supplier, "SupplierCode",
                                        KeyCodeRule::Last::HighestCode};
-inline const KeyCodeRule employeeCodes{"KVA-", "Emp", "EmpID", KeyCodeRule::Last::LastAdded};
-inline const KeyCodeRule issueCodes{"INO-", "ItemOut", "TransNo", KeyCodeRule::Last::LastAdded};
-inline const KeyCodeRule returnCodes{"RNO-", "Return", "TransNo", KeyCodeRule::Last::LastAdded};
+inline const KeyCodeRule employeeCodes{"KVA-", table::Emp, "EmpID", KeyCodeRule::Last::LastAdded};
+inline const KeyCodeRule issueCodes{"INO-", table::ItemOut, "TransNo",
+                                    KeyCodeRule::Last::LastAdded};
+inline const KeyCodeRule returnCodes{"RNO-", table::Return, "TransNo",
+                                     KeyCodeRule::Last::LastAdded};
 
 struct NextCode {
     bool readOk = false;         // false: the table could not be read (already reported)

@@ -24,8 +24,8 @@ void MainForm::mnuTLSys_Click() {
     }
     platform::msgBox(state_.UserLevel + " has locked the system.", platform::Icon::Information,
                      caption());
+    // The locked set hides the officers' frames too.
     applyLockedSet();
-    hideOfficerFrames();
     frmUnlocker unlocker(*this);
     platform::showModal(unlocker);
 }

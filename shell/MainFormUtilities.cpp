@@ -41,6 +41,8 @@ void MainForm::mnuUDbBU_Click() {
     if (!administratorMay(state_, "Back-up Database"))
         return;
     if (const auto error = data::backUpDatabase()) {
+        // No confirmation, not even one pending from an earlier back-up, follows a failure.
+        Timer1.stop();
         platform::msgBox({"The database could not be backed up.", *error}, platform::Icon::Critical,
                          "Back-up Failed");
         return;
@@ -57,6 +59,7 @@ void MainForm::mnuURD_Click() {
     const auto error = data::restoreDatabase();
     requeryOfficers();
     if (error) {
+        Timer2.stop();
         platform::msgBox({"The database could not be restored.", *error}, platform::Icon::Critical,
                          "Restore Failed");
         return;
