@@ -15,13 +15,6 @@ namespace {
 // The hidden strip at the left of a framed grid: its row selectors.
 constexpr int selectorTwips = 360;
 
-void fillBackground(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
 // Empties its box on every click.
 class ClickEmpties : public QObject {
 public:
@@ -41,19 +34,15 @@ QLabel* addCodeDisplay(QWidget* parent, platform::TwipsRect rect, Qt::Alignment 
     display->setObjectName("Label1");
     display->setFrameStyle(QFrame::Box | QFrame::Plain);
     display->setAlignment(alignment | Qt::AlignVCenter);
-    fillBackground(display, platform::workspaceColour());
-    QPalette palette = display->palette();
-    palette.setColor(QPalette::WindowText, Qt::yellow);
-    display->setPalette(palette);
+    platform::setBackColour(display, platform::workspaceColour());
+    platform::setForeColour(display, Qt::yellow);
     return display;
 }
 
 QLineEdit* addEntryBox(QWidget* parent, platform::TwipsRect rect, const char* name) {
-    auto* box = new QLineEdit(parent);
+    QLineEdit* box = platform::addTextBox(parent, rect, platform::verdana(9.75),
+                                          Qt::AlignRight | Qt::AlignVCenter);
     box->setObjectName(name);
-    box->setFont(platform::verdana(9.75));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::place(box, rect);
     return box;
 }
 
@@ -75,15 +64,14 @@ SearchBand addSearchBand(QWidget* parent, platform::TwipsRect band, platform::Tw
                          const QString& designText) {
     auto* bar = new QLabel(parent);
     bar->setObjectName("Label9");
-    fillBackground(bar, platform::workspaceColour());
+    platform::setBackColour(bar, platform::workspaceColour());
     platform::place(bar, band);
     QLabel* title =
         platform::addHeadingTitle(parent, caption, captionText, platform::verdana(captionPoints));
     title->setObjectName("Label11");
-    auto* search = new QLineEdit(designText, parent);
-    search->setFont(platform::verdana(9.75));
-    search->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::place(search, box);
+    QLineEdit* search = platform::addTextBox(parent, box, platform::verdana(9.75),
+                                             Qt::AlignRight | Qt::AlignVCenter);
+    search->setText(designText);
     return {bar, title, search};
 }
 

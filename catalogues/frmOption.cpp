@@ -27,10 +27,7 @@ frmOption::frmOption(RecordOptions& caller, const data::SignInState& state, QWid
                                        platform::verdana(8.25));
     Label2->setWordWrap(true);
     Label3 = platform::addLabel(this, {0, 480, 4695, 95}, {}, font());
-    Label3->setAutoFillBackground(true);
-    QPalette bar = Label3->palette();
-    bar.setColor(QPalette::Window, platform::workspaceColour());
-    Label3->setPalette(bar);
+    platform::setBackColour(Label3, platform::workspaceColour());
 
     Command1 = new platform::PictureButton(this, {0, 600, 855, 615}, platform::picture("edit"),
                                            "Edit Record");
