@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QCompleter>
 #include <QHeaderView>
 
 namespace data {
@@ -135,6 +136,9 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
     setCurrentIndex(-1);
+    // Leaving the list matches its text against the rows exactly: a name typed in other
+    // letters is not turned into a listed one.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     // A re-query keeps the text chosen or typed.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { keptText_ = currentText(); });
