@@ -142,8 +142,10 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     // A re-query keeps the text chosen or typed.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { keptText_ = currentText(); });
+    // The row of that very text stays the list's current row, so that the arrow keys go on
+    // from it.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setCurrentIndex(-1);
+        setCurrentIndex(findText(keptText_, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         setEditText(keptText_);
     });
 }
