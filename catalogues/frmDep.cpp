@@ -1,5 +1,7 @@
 #include "catalogues/frmDep.h"
 
+#include "catalogues/CatalogueParts.h"
+
 #include "data/BoundGrid.h"
 #include "data/Names.h"
 #include "data/RequestDenied.h"
@@ -9,7 +11,6 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,17 +39,12 @@ frmDep::frmDep(const data::SignInState& state, QWidget* parent)
 
     Label1 = platform::addLabel(this, {120, 720, 1200, 255}, "Department",
                                 platform::verdana(8.25, true));
-    Text1 = new QLineEdit(this);
-    platform::place(Text1, {1320, 600, 3735, 375});
-    Text1->setFont(platform::verdana(9.75));
-    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    Picture1 = new QWidget(this);
-    platform::place(Picture1, {120, 1080, 3975, 2775});
-    DataGrid1 = new data::BoundGrid(Picture1, Adodc1, {{departmentColumn, "Department", 3500}});
-    // The row selectors lie in the part of the grid left of its frame.
-    platform::place(DataGrid1, {-360, 0, 4275, 2700});
-    DataGrid1->verticalHeader()->setFixedWidth(platform::pixels(360));
+    Text1 = platform::addTextBox(this, {1320, 600, 3735, 375}, platform::verdana(9.75),
+                                 Qt::AlignRight | Qt::AlignVCenter);
+    const FramedGrid grid = addFramedGrid(this, {120, 1080, 3975, 2775}, 4275, 2700, Adodc1,
+                                          {{departmentColumn, "Department", 3500}});
+    Picture1 = grid.frame;
+    DataGrid1 = grid.grid;
 
     Command1 = new platform::PictureButton(this, {4200, 1080, 855, 855}, platform::picture("save"),
                                            "Save");
@@ -60,8 +56,6 @@ frmDep::frmDep(const data::SignInState& state, QWidget* parent)
     Label3->setObjectName("Label3");
     Label1->setObjectName("Label1");
     Text1->setObjectName("Text1");
-    Picture1->setObjectName("Picture1");
-    DataGrid1->setObjectName("DataGrid1");
     Command1->setObjectName("Command1");
     Command2->setObjectName("Command2");
     Image6->setObjectName("Image6");

@@ -275,7 +275,7 @@ void frmEmpInfo::EmpID_Autonum() {
     Label1->clear();
     if (!Adodc1.Refresh())
         return;
-    const data::NextCode next = data::nextKeyCode(data::employeeCodes, Adodc1.connection());
+    const data::NextCode next = data::nextKeyCode(data::employeeCodes, codes_);
     if (next.readOk && next.code)
         Label1->setText(*next.code);
     Adodc1.MoveLast();

@@ -1,5 +1,6 @@
 #include "Recorder.h"
 #include "TestFolder.h"
+#include "Widgets.h"
 
 #include "catalogues/frmDep.h"
 #include "data/BoundGrid.h"
@@ -13,12 +14,6 @@
 using catalogues::frmDep;
 
 namespace {
-
-QString described(const platform::Message& message) {
-    static const char* icons[] = {"critical", "information", "exclamation", "question"};
-    return QString("%1 | %2 | %3")
-        .arg(icons[static_cast<int>(message.icon)], message.title, message.text);
-}
 
 // The department window open over Dep holding the given names, for a user of the given level.
 struct DepartmentWindow {

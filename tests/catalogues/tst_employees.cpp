@@ -1,5 +1,6 @@
 #include "Recorder.h"
 #include "TestFolder.h"
+#include "Widgets.h"
 
 #include "catalogues/frmEmpInfo.h"
 #include "catalogues/frmOption.h"
@@ -15,12 +16,6 @@ using catalogues::frmEmpInfo;
 using catalogues::frmOption;
 
 namespace {
-
-QString described(const platform::Message& message) {
-    static const char* icons[] = {"critical", "information", "exclamation", "question"};
-    return QString("%1 | %2 | %3")
-        .arg(icons[static_cast<int>(message.icon)], message.title, message.text);
-}
 
 using Row = QStringList; // EmpID, Lastname, Firstname, MI, Department, Designation
 
