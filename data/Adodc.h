@@ -90,6 +90,9 @@ public:
 
     // A column of the current row; empty text when it holds no value or no row is current.
     QString text(const ColumnRef& column) const;
+    // A column of the current row as a number: 0 when it holds no value, empty text or text
+    // that is no number, or when no row is current.
+    double number(const ColumnRef& column) const;
     // A column of any held row (for bound controls).
     QString text(int row, int column) const;
     bool isNull(int row, int column) const;
@@ -106,8 +109,13 @@ public:
     // Drops every held row until the next re-query.
     void empty();
 
+    // The connection this data control reads and writes through: its own, or one shared
+    // with other data controls (of one window) so that their writes join one transaction.
+    Connection& connection() const { return *connection_; }
+    void shareConnection(SharedConnection connection);
+
     // Closes the connection; the next operation opens it again.
-    void closeConnection() { connection_.close(); }
+    void closeConnection() { connection_->close(); }
 
 signals:
     // The held rows changed (re-query, search, narrowing, emptying).
@@ -132,7 +140,7 @@ private:
     // The live search in force: the columns tested and the typed text.
     QStringList searchColumns_;
     QString searchText_;
-    Connection connection_;
+    SharedConnection connection_;
 
     QStringList columns_;
     // Cells of the rows read, row by row: each cell's text lies in arena_ between offsets.
