@@ -147,9 +147,10 @@ bool Adodc::read(const QString& sql, const QStringList& searchValues) {
 }
 
 int Adodc::columnIndex(const ColumnRef& column) const {
-    if (const int* position = std::get_if<int>(&column))
-        return *position >= 0 && *position < columns_.size() ? *position : -1;
-    const QString& name = std::get<QString>(column);
+    if (column.byPosition())
+        return column.position() >= 0 && column.position() < columns_.size() ? column.position()
+                                                                             : -1;
+    const QString& name = column.name();
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -161,9 +162,7 @@ QString Adodc::columnName(const ColumnRef& column) const {
     if (index >= 0)
         return columns_[index];
     // Before the first re-query a column is known only by its name.
-    if (const QString* name = std::get_if<QString>(&column))
-        return *name;
-    return {};
+    return column.byPosition() ? QString() : column.name();
 }
 
 void Adodc::setCurrent(int row) {
@@ -191,16 +190,27 @@ void Adodc::MoveLast() {
     setCurrentRow(RecordCount() - 1);
 }
 
+std::size_t Adodc::storedCell(int storedRow, int column) const {
+    return static_cast<std::size_t>(storedRow) * static_cast<std::size_t>(columns_.size()) +
+           static_cast<std::size_t>(column);
+}
+
+std::size_t Adodc::cell(int row, int column) const {
+    return storedCell(visible_[static_cast<std::size_t>(row)], column);
+}
+
 bool Adodc::holds(int storedRow, int column, const Condition& condition,
                   const QByteArray& wanted) const {
-    const size_t cell = static_cast<size_t>(storedRow) * columns_.size() + column;
-    const size_t length = offsets_[cell + 1] - offsets_[cell];
+    const std::size_t cell = storedCell(storedRow, column);
+    const std::size_t length = offsets_[cell + 1] - offsets_[cell];
     // A column without a value, or with empty text, satisfies no condition.
     if (types_[cell] == CellType::Null || length == 0)
         return false;
     const char* value = arena_.data() + offsets_[cell];
     if (condition.secret)
-        return credential::match(condition.value, QString::fromUtf8(value, length)).matched;
+        return credential::match(condition.value,
+                                 QString::fromUtf8(value, static_cast<qsizetype>(length)))
+            .matched;
     return length == static_cast<size_t>(wanted.size()) &&
            std::memcmp(value, wanted.constData(), length) == 0;
 }
@@ -232,7 +242,8 @@ bool Adodc::scan(const std::vector<Condition>& conditions) {
     for (int row = 0; row < RecordCount(); ++row) {
         bool all = true;
         for (size_t i : order)
-            if (!holds(visible_[row], columns[i], conditions[i], wanted[i])) {
+            if (!holds(visible_[static_cast<std::size_t>(row)], columns[i], conditions[i],
+                       wanted[i])) {
                 all = false;
                 break;
             }
@@ -256,31 +267,28 @@ double Adodc::number(const ColumnRef& column) const {
     const int index = columnIndex(column);
     if (current_ < 0 || index < 0)
         return 0.0;
-    const std::size_t cell =
-        static_cast<std::size_t>(visible_[static_cast<std::size_t>(current_)]) *
-            static_cast<std::size_t>(columns_.size()) +
-        static_cast<std::size_t>(index);
-    if (types_[cell] == CellType::Null)
+    const std::size_t at = cell(current_, index);
+    if (types_[at] == CellType::Null)
         return 0.0;
-    return parseNumber(arena_.data() + offsets_[cell], offsets_[cell + 1] - offsets_[cell]);
+    return parseNumber(arena_.data() + offsets_[at], offsets_[at + 1] - offsets_[at]);
 }
 
 QString Adodc::text(int row, int column) const {
     if (row < 0 || row >= RecordCount() || column < 0 || column >= columns_.size())
         return {};
-    const size_t cell = static_cast<size_t>(visible_[row]) * columns_.size() + column;
-    return QString::fromUtf8(arena_.data() + offsets_[cell],
-                             static_cast<qsizetype>(offsets_[cell + 1] - offsets_[cell]));
+    const std::size_t at = cell(row, column);
+    return QString::fromUtf8(arena_.data() + offsets_[at],
+                             static_cast<qsizetype>(offsets_[at + 1] - offsets_[at]));
 }
 
 bool Adodc::isNull(int row, int column) const {
     if (row < 0 || row >= RecordCount() || column < 0 || column >= columns_.size())
         return true;
-    return types_[static_cast<size_t>(visible_[row]) * columns_.size() + column] == CellType::Null;
+    return types_[cell(row, column)] == CellType::Null;
 }
 
 std::int64_t Adodc::currentRowId() const {
-    return rowIds_[visible_[current_]];
+    return rowIds_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(current_)])];
 }
 
 bool Adodc::AddNew(const std::vector<Assignment>& values) {

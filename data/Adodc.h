@@ -9,13 +9,26 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace data {
 
 // A column reached by its name or by its position (counted from 0).
-using ColumnRef = std::variant<QString, int>;
+class ColumnRef {
+public:
+    ColumnRef(const QString& name) : name_(name) {}
+    ColumnRef(const char* name) : name_(QString::fromUtf8(name)) {}
+    ColumnRef(int position) : position_(position), byPosition_(true) {}
+
+    bool byPosition() const { return byPosition_; }
+    int position() const { return position_; }
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+    int position_ = -1;
+    bool byPosition_ = false;
+};
 
 // One condition of a scan. Text compares exactly: letter case kept, nothing trimmed. A column
 // that holds no value or empty text satisfies no condition.
@@ -133,6 +146,8 @@ private:
     bool holds(int storedRow, int column, const Condition& condition,
                const QByteArray& wanted) const;
     std::int64_t currentRowId() const;
+    std::size_t storedCell(int storedRow, int column) const;
+    std::size_t cell(int row, int column) const;
     void setCurrent(int row);
 
     RecordSource source_;
