@@ -18,7 +18,7 @@ namespace catalogues {
 
 namespace {
 
-const QString departmentColumn = "Department";
+const QString& departmentColumn = data::column::Dep::Department;
 
 // The list as the window opens with it: every department, sorted by name.
 data::RecordSource allDepartments() {

@@ -22,14 +22,7 @@ namespace catalogues {
 
 namespace {
 
-namespace col {
-const QString EmpID = "EmpID";
-const QString Lastname = "Lastname";
-const QString Firstname = "Firstname";
-const QString MI = "MI";
-const QString Department = "Department";
-const QString Designation = "Designation";
-} // namespace col
+namespace col = data::column::Emp;
 
 // The list as the window opens with it: every employee, in table order.
 data::RecordSource everyEmployee() {
@@ -72,7 +65,10 @@ public:
 frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent), Adodc1(everyEmployee()),
       Adodc2(data::RecordSource::of(data::table::Dep)), state_(state),
-      byCode_(data::RecordSource::of(data::table::Emp)) {
+      byCode_(data::RecordSource::of(data::table::Emp)),
+      connection_(std::make_shared<data::Connection>()) {
+    for (data::Adodc* adodc : {&Adodc1, &Adodc2, &byCode_})
+        adodc->shareConnection(connection_);
     setFont(platform::verdana(8.25));
     Image6 = platform::addPicture(this, {-360, 6240, 2985, 2745}, platform::picture("background"));
     Label8 = platform::addHeadingBand(this, {0, 0, 10935, 735});
@@ -275,7 +271,7 @@ void frmEmpInfo::EmpID_Autonum() {
     Label1->clear();
     if (!Adodc1.Refresh())
         return;
-    const data::NextCode next = data::nextKeyCode(data::employeeCodes, codes_);
+    const data::NextCode next = data::nextKeyCode(data::employeeCodes, *connection_);
     if (next.readOk && next.code)
         Label1->setText(*next.code);
     Adodc1.MoveLast();

@@ -103,8 +103,8 @@ private:
     const data::SignInState& state_;
     // The rows of the whole table that hold one code, whatever the search shows.
     data::Adodc byCode_;
-    // The numbering's reads.
-    data::Connection codes_;
+    // One connection for the window's lists and its numbering.
+    data::SharedConnection connection_;
     // The code of the row the grid loaded; empty when the fields hold no stored employee.
     QString loadedEmpID_;
     ListLock* listLock_ = nullptr;
