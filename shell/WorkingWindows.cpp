@@ -4,6 +4,8 @@
 #include "catalogues/frmSupplier.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "stock/frmOut.h"
+#include "stock/frmReturn.h"
 
 namespace shell {
 
@@ -16,6 +18,8 @@ const std::vector<WorkingWindow>& workingWindows() {
         {"mnuMPDb",
          create<catalogues::frmItems>,
          {"Text1", "Text2", "DataGrid1", "Command1", "Command2"}},
+        {"mnuFII", create<stock::frmOut>, {"Command2", "Text1", "DataCombo1", "DataGrid1"}},
+        {"mnuFRIs", create<stock::frmReturn>, {"Command2", "Text1", "DataCombo1", "DataGrid1"}},
     };
     return rows;
 }

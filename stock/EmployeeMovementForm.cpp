@@ -1,10 +1,10 @@
 #include "stock/EmployeeMovementForm.h"
 
+#include "catalogues/CatalogueParts.h"
 #include "data/BoundGrid.h"
 #include "data/Names.h"
 #include "data/RequestDenied.h"
 #include "data/Transaction.h"
-#include "platform/ClickAction.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -12,7 +12,6 @@
 #include "platform/Pictures.h"
 
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,15 +26,6 @@ const QFont captionFont = platform::verdana(9.75, true);
 template <typename Control> Control* named(Control* control, const char* name) {
     control->setObjectName(name);
     return control;
-}
-
-// A frame that clips its grid's leftmost 360 twips.
-QFrame* addGridFrame(QWidget* parent, platform::TwipsRect rect) {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Sunken);
-    platform::place(frame, rect);
-    return frame;
 }
 
 } // namespace
@@ -72,14 +62,13 @@ void EmployeeMovementForm::buildControls(const QString& title, const QString& em
     Text3 = named(platform::addTextBox(this, layout.Text3, platform::verdana(9.75),
                                        Qt::AlignRight | Qt::AlignVCenter),
                   "Text3");
-    Picture1 = named(addGridFrame(this, layout.Picture1), "Picture1");
-    DataGrid1 = named(
-        new data::BoundGrid(Picture1, Adodc1,
-                            {{Items::ItemCode, "ItemCode", layout.pickerWidths[0]},
-                             {Items::ItemDescription, "ItemDescription", layout.pickerWidths[1]},
-                             {Items::Size, "Size", layout.pickerWidths[2]}}),
-        "DataGrid1");
-    platform::place(DataGrid1, layout.DataGrid1);
+    const catalogues::FramedGrid picker = catalogues::addFramedGrid(
+        this, layout.Picture1, layout.DataGrid1.width, layout.DataGrid1.height, Adodc1,
+        {{Items::ItemCode, "ItemCode", layout.pickerWidths[0]},
+         {Items::ItemDescription, "ItemDescription", layout.pickerWidths[1]},
+         {Items::Size, "Size", layout.pickerWidths[2]}});
+    Picture1 = picker.frame;
+    DataGrid1 = picker.grid;
 
     const QFont displayFont = platform::verdana(9.75, true);
     const QFont plainDisplayFont = platform::verdana(9.75);
@@ -119,17 +108,15 @@ void EmployeeMovementForm::buildControls(const QString& title, const QString& em
     Text2 =
         named(platform::addTextBox(this, layout.Text2, platform::verdana(9.75), right), "Text2");
     Text2->setText("Search here");
-    Picture2 = named(addGridFrame(this, layout.Picture2), "Picture2");
     std::vector<data::GridColumn> logColumns;
     for (std::size_t i = 0; i < log_.widths.size(); ++i)
         logColumns.push_back({log_.columns[static_cast<qsizetype>(i)],
                               log_.columns[static_cast<qsizetype>(i)], log_.widths[i]});
-    DataGrid2 = named(new data::BoundGrid(Picture2, Adodc2, std::move(logColumns)), "DataGrid2");
-    platform::place(DataGrid2, layout.DataGrid2);
-    // The record selectors are the 360 twips that each frame hides.
-    for (QTableView* grid :
-         {static_cast<QTableView*>(DataGrid1), static_cast<QTableView*>(DataGrid2)})
-        grid->verticalHeader()->setFixedWidth(platform::pixels(360));
+    const catalogues::FramedGrid logGrid =
+        catalogues::addFramedGrid(this, layout.Picture2, layout.DataGrid2.width,
+                                  layout.DataGrid2.height, Adodc2, std::move(logColumns));
+    Picture2 = named(logGrid.frame, "Picture2");
+    DataGrid2 = named(logGrid.grid, "DataGrid2");
 }
 
 QLabel* EmployeeMovementForm::addCaption(platform::TwipsRect rect, const QString& text,
@@ -160,17 +147,14 @@ void EmployeeMovementForm::setTabOrder() {
 }
 
 void EmployeeMovementForm::connectHandlers() {
-    connect(Text3, &QLineEdit::textChanged, this,
-            [this](const QString& text) { itemSearch(text); });
-    platform::onClick(Text3, [this] { Text3->clear(); });
+    catalogues::bindLiveSearch(Text3, Adodc1, data::query::ItemsQuery, {Items::ItemDescription});
     platform::onEnter(Text3, [] {});
     platform::onEnter(DataGrid1, [this] { DataGrid1_Enter(); });
     platform::onEnter(DataCombo1, [this] { DataCombo1_Enter(); });
     platform::onEnter(Text1, [this] { Text1_Enter(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) { logSearch(text); });
-    platform::onClick(Text2, [this] { Text2->clear(); });
+    catalogues::bindLiveSearch(Text2, Adodc2, log_.storedQuery, log_.searchColumns);
     platform::onEnter(Text2, [this] { Text2_Enter(); });
     platform::onEnter(DataGrid2, [] {});
 }
@@ -180,14 +164,6 @@ void EmployeeMovementForm::showSearchPrompt(const QString& prompt) {
     Text3->setFocus();
     Text3->selectAll();
     Adodc3.Refresh();
-}
-
-void EmployeeMovementForm::itemSearch(const QString& text) {
-    Adodc1.search(data::query::ItemsQuery, {Items::ItemDescription}, text);
-}
-
-void EmployeeMovementForm::logSearch(const QString& text) {
-    Adodc2.search(log_.storedQuery, log_.searchColumns, text);
 }
 
 void EmployeeMovementForm::DataGrid1_Enter() {

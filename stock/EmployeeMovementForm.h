@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 
@@ -60,7 +59,7 @@ public:
     QLabel* Label6 = nullptr; // title
     QLabel* Image6 = nullptr;
     QLineEdit* Text3 = nullptr; // item search
-    QFrame* Picture1 = nullptr;
+    QWidget* Picture1 = nullptr;
     data::BoundGrid* DataGrid1 = nullptr; // item picker
     QLabel* Label7 = nullptr;
     QLabel* Label1 = nullptr; // movement number
@@ -80,7 +79,7 @@ public:
     platform::PictureButton* Command3 = nullptr; // Back to Main
     QLabel* Label13 = nullptr;
     QLineEdit* Text2 = nullptr; // log search
-    QFrame* Picture2 = nullptr;
+    QWidget* Picture2 = nullptr;
     data::BoundGrid* DataGrid2 = nullptr; // movement log
 
 protected:
@@ -140,8 +139,6 @@ private:
                        const EmployeeMovementLayout& layout);
     void setTabOrder();
     void connectHandlers();
-    void itemSearch(const QString& text);
-    void logSearch(const QString& text);
     void DataGrid1_Enter();
     void Text2_Enter();
     void Command2_Click();

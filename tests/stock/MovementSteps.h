@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -73,6 +74,15 @@ inline void typeEnter(const QString& text) {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClicks(focused, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// Replaces the box's text by keyboard, then Enter.
+inline void retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 inline void pressEnter() {

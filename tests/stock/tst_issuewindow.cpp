@@ -219,7 +219,9 @@ private slots:
         frmOut& window = open.window;
         open.enterIssue("PENCIL", "10");
         QVERIFY(window.Command2->isEnabled());
+        // Raised to 100 without Enter.
         window.Text1->setFocus();
+        QTest::keyClick(window.Text1, Qt::Key_End);
         QTest::keyClicks(window.Text1, "0");
         QTest::mouseClick(window.Command2, Qt::LeftButton);
         QCOMPARE(described(open.messages.last()), insufficient);
