@@ -102,6 +102,27 @@ template <typename Window> void pickItem(Window& window, const QString& descript
     QTest::keyClick(window.DataGrid1, Qt::Key_Return);
 }
 
+// The window open and active over the fixture's database.
+template <typename Window> struct OpenMovementWindow : MovementFixture {
+    // `stored` adds the rows the window finds when it opens.
+    explicit OpenMovementWindow(const std::function<void(MovementFixture&)>& stored = {})
+        : window(stateAfter(stored)) {
+        if (!showActive(window))
+            qFatal("the window did not become active");
+    }
+
+    // Item picked, the first employee chosen from the list by keyboard, quantity typed and
+    // checked.
+    void enterMovement(const QString& description, const QString& quantity) {
+        pickItem(window, description);
+        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        pressEnter();
+        typeEnter(quantity);
+    }
+
+    Window window;
+};
+
 // The rows a grid shows, each as its cells' texts joined by "|".
 inline QStringList shownRows(const data::BoundGrid& grid) {
     QStringList rows;

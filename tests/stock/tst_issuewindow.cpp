@@ -16,25 +16,7 @@ const QString insufficient =
 const QString transactionComplete =
     described(Icon::Information, "Successfull", "Transaction Complete");
 
-// The issuing window open and active over the fixture's database.
-struct IssueWindow : MovementFixture {
-    // `stored` adds the rows the window finds when it opens.
-    explicit IssueWindow(const std::function<void(MovementFixture&)>& stored = {})
-        : window(stateAfter(stored)) {
-        if (!showActive(window))
-            qFatal("the issuing window did not become active");
-    }
-
-    // Item picked, employee chosen from the list by keyboard, quantity typed and checked.
-    void enterIssue(const QString& description, const QString& quantity) {
-        pickItem(window, description);
-        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
-        pressEnter();
-        typeEnter(quantity);
-    }
-
-    frmOut window;
-};
+using IssueWindow = OpenMovementWindow<frmOut>;
 
 } // namespace
 
@@ -91,7 +73,7 @@ private slots:
         }
 
         open.addInventory("IC-0000", 10, 0);
-        open.enterIssue("PENCIL", "4");
+        open.enterMovement("PENCIL", "4");
         QCOMPARE(QApplication::focusWidget(), window.Command2);
         for (QWidget* quiet : std::vector<QWidget*>{window.Text3, window.DataGrid2}) {
             quiet->setFocus();
@@ -137,7 +119,7 @@ private slots:
         IssueWindow open;
         open.addInventory("IC-0000", 10, 1);
         frmOut& window = open.window;
-        open.enterIssue("PENCIL", typed);
+        open.enterMovement("PENCIL", typed);
 
         if (!refusal.isEmpty()) {
             QCOMPARE(open.messages.messages.size(), 1);
@@ -217,7 +199,7 @@ private slots:
         IssueWindow open;
         open.addInventory("IC-0000", 10, 0);
         frmOut& window = open.window;
-        open.enterIssue("PENCIL", "10");
+        open.enterMovement("PENCIL", "10");
         QVERIFY(window.Command2->isEnabled());
         // Raised to 100 without Enter.
         window.Text1->setFocus();
@@ -234,7 +216,7 @@ private slots:
         IssueWindow open;
         open.addInventory("IC-0000", 10, 0);
         frmOut& window = open.window;
-        open.enterIssue("PENCIL", "2");
+        open.enterMovement("PENCIL", "2");
         QVERIFY(window.Command2->isEnabled());
 
         pickItem(window, "GLUE");
@@ -271,7 +253,7 @@ private slots:
         open.addInventory("IC-0001", 3, 0);
         open.addInventory("IC-0000", 10, 0);
         frmOut& window = open.window;
-        open.enterIssue("PENCIL", "4");
+        open.enterMovement("PENCIL", "4");
         if (failure == "write")
             open.failInventoryWrites();
         else
@@ -296,7 +278,7 @@ private slots:
     void saveRefusesALimitedUser() {
         IssueWindow open;
         open.addInventory("IC-0000", 10, 0);
-        open.enterIssue("PENCIL", "4");
+        open.enterMovement("PENCIL", "4");
         open.state.UserLevel = data::limitedLevel;
         pressEnter();
         QCOMPARE(described(open.messages.last()),
@@ -325,7 +307,7 @@ private slots:
         QCOMPARE(shownRows(*window.DataGrid2).size(), 1);
         QVERIFY(shownRows(*window.DataGrid2).first().startsWith("INO-0000|"));
 
-        open.enterIssue("PENCIL", "1"); // issued to REYES
+        open.enterMovement("PENCIL", "1"); // issued to REYES
         pressEnter();
         QCOMPARE(open.messages.texts(), QStringList{"Transaction Complete"});
         QCOMPARE(window.Text2->text(), QString("cru"));

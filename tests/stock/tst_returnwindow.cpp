@@ -15,30 +15,12 @@ QString cannotReturn(const QString& limit) {
                      "Cannot return.!\nQuantity.field cannot be greater than the " + limit + ".");
 }
 
-// The returns window open and active over the fixture's database.
-struct ReturnWindow : MovementFixture {
-    // `stored` adds the rows the window finds when it opens.
-    explicit ReturnWindow(const std::function<void(MovementFixture&)>& stored = {})
-        : window(stateAfter(stored)) {
-        if (!showActive(window))
-            qFatal("the returns window did not become active");
-    }
+// Current stock, issued and new on hand as shown.
+QStringList displays(const frmReturn& window) {
+    return {window.Label14->text(), window.Label16->text(), window.Label17->text()};
+}
 
-    // Item picked, employee chosen from the list by keyboard, quantity typed and checked.
-    void enterReturn(const QString& description, const QString& quantity) {
-        pickItem(window, description);
-        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
-        pressEnter();
-        typeEnter(quantity);
-    }
-
-    // Current stock, issued and new on hand as shown.
-    QStringList displays() const {
-        return {window.Label14->text(), window.Label16->text(), window.Label17->text()};
-    }
-
-    frmReturn window;
-};
+using ReturnWindow = OpenMovementWindow<frmReturn>;
 
 } // namespace
 
@@ -110,7 +92,7 @@ private slots:
         const QString shownOnHand = QString::number(onHand);
 
         // A quantity accepted first shows that limits leave Save as it was.
-        open.enterReturn("PENCIL", "1");
+        open.enterMovement("PENCIL", "1");
         QVERIFY(window.Command2->isEnabled());
         retype(window.Text1, typed);
 
@@ -121,16 +103,17 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), window.Text1);
             const bool overLimit = refusal.contains("Cannot return");
             QCOMPARE(window.Command2->isEnabled(), overLimit);
-            QCOMPARE(open.displays(), (QStringList{shownOnHand, "3",
-                                                   overLimit ? QString::number(onHand + 1) : "0"}));
+            QCOMPARE(
+                displays(open.window),
+                (QStringList{shownOnHand, "3", overLimit ? QString::number(onHand + 1) : "0"}));
             // Save then finds the quantity box empty.
             QTest::mouseClick(window.Command2, Qt::LeftButton);
             QCOMPARE(open.count("Return"), 0);
             return;
         }
         QVERIFY(open.messages.messages.isEmpty());
-        QCOMPARE(open.displays(), (QStringList{shownOnHand, QString::number(4 - stored),
-                                               QString::number(onHand + stored)}));
+        QCOMPARE(displays(open.window), (QStringList{shownOnHand, QString::number(4 - stored),
+                                                     QString::number(onHand + stored)}));
         QCOMPARE(QApplication::focusWidget(), window.Command2);
         pressEnter();
         QCOMPARE(open.messages.texts(), QStringList{"Transaction Complete"});
@@ -149,10 +132,10 @@ private slots:
         ReturnWindow open;
         open.addInventory("IC-0000", 2, 5);
         frmReturn& window = open.window;
-        open.enterReturn("PENCIL", "1");
-        QCOMPARE(open.displays(), (QStringList{"2", "4", "3"}));
+        open.enterMovement("PENCIL", "1");
+        QCOMPARE(displays(open.window), (QStringList{"2", "4", "3"}));
         retype(window.Text1, "2");
-        QCOMPARE(open.displays(), (QStringList{"2", "3", "4"}));
+        QCOMPARE(displays(open.window), (QStringList{"2", "3", "4"}));
 
         QList<double> balanceAtMessage;
         int returnsAtMessage = -1;
@@ -167,7 +150,7 @@ private slots:
         QCOMPARE(open.folder.scalar("SELECT Qty FROM Return").toDouble(), 2.0);
 
         // After the save: displays empty, fields cleared, next number, Save disabled.
-        QCOMPARE(open.displays(), (QStringList{"", "", ""}));
+        QCOMPARE(displays(open.window), (QStringList{"", "", ""}));
         QCOMPARE(window.Label1->text(), QString("RNO-0001"));
         QVERIFY(window.Label2->text().isEmpty());
         QVERIFY(window.DataCombo1->currentText().isEmpty());
@@ -190,14 +173,14 @@ private slots:
         open.addInventory("IC-0000", 5, 2);
         open.addInventory("IC-0001", 5, 0);
         frmReturn& window = open.window;
-        open.enterReturn("PENCIL", "1");
-        QCOMPARE(open.displays(), (QStringList{"5", "1", "6"}));
+        open.enterMovement("PENCIL", "1");
+        QCOMPARE(displays(open.window), (QStringList{"5", "1", "6"}));
 
         pickItem(window, description);
         QCOMPARE(described(open.messages.last()),
                  described(Icon::Critical, "Invalid Choice",
                            "You cannot return this Item,\n Item not Found in the Issue Section.!"));
-        QCOMPARE(open.displays(), (QStringList{"0", "0", "0"}));
+        QCOMPARE(displays(open.window), (QStringList{"0", "0", "0"}));
         QVERIFY(window.Label2->text().isEmpty());
         QVERIFY(window.Text1->text().isEmpty());
         QCOMPARE(window.Label1->text(), QString("RNO-0000"));
@@ -205,7 +188,7 @@ private slots:
         QTest::mouseClick(window.Command2, Qt::LeftButton);
         QCOMPARE(described(open.messages.last()),
                  described(Icon::Critical, "Save Data Failed", "Please complete the fields.!"));
-        QCOMPARE(open.displays(), (QStringList{"", "0", "0"}));
+        QCOMPARE(displays(open.window), (QStringList{"", "0", "0"}));
         QCOMPARE(open.count("Return"), 0);
     }
 
@@ -228,7 +211,7 @@ private slots:
         QTest::mouseClick(window.Text1, Qt::LeftButton);
         QVERIFY(window.Text1->text().isEmpty());
         QVERIFY(!window.Command2->isEnabled());
-        QCOMPARE(open.displays(), (QStringList{"5", "0", "0"}));
+        QCOMPARE(displays(open.window), (QStringList{"5", "0", "0"}));
     }
 
     // The return row and its posting are stored together or not at all; no success message.
@@ -246,7 +229,7 @@ private slots:
         ReturnWindow open;
         open.addInventory("IC-0000", 5, 2);
         frmReturn& window = open.window;
-        open.enterReturn("PENCIL", "1");
+        open.enterMovement("PENCIL", "1");
         if (rowGone)
             open.folder.exec("DELETE FROM Inventory");
         else
@@ -265,7 +248,7 @@ private slots:
         }
         QCOMPARE(open.messages.messages.first().text,
                  QString("No Item found in the Inventory.\nOut of Stock.!"));
-        QCOMPARE(open.displays(), (QStringList{"", "0", "0"}));
+        QCOMPARE(displays(open.window), (QStringList{"", "0", "0"}));
         QVERIFY(window.Label2->text().isEmpty());
         QCOMPARE(window.Label1->text(), QString("RNO-0000"));
     }
@@ -274,7 +257,7 @@ private slots:
     void saveRefusesALimitedUser() {
         ReturnWindow open;
         open.addInventory("IC-0000", 5, 2);
-        open.enterReturn("PENCIL", "1");
+        open.enterMovement("PENCIL", "1");
         open.state.UserLevel = "Administrator";
         pressEnter();
         QCOMPARE(open.messages.last().title, QString("Request Denied"));
