@@ -1,5 +1,7 @@
 #include "shell/WorkingWindows.h"
 
+#include "catalogues/frmDep.h"
+#include "catalogues/frmEmpInfo.h"
 #include "catalogues/frmItems.h"
 #include "catalogues/frmSupplier.h"
 #include "platform/MessageBox.h"
@@ -16,6 +18,10 @@ const std::vector<WorkingWindow>& workingWindows() {
         {"mnuMPDb",
          create<catalogues::frmItems>,
          {"Text1", "Text2", "DataGrid1", "Command1", "Command2"}},
+        {"mnuFEI",
+         create<catalogues::frmEmpInfo>,
+         {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "DataGrid1", "DataCombo1"}},
+        {"mnuMDep", create<catalogues::frmDep>, {"Text1"}},
     };
     return rows;
 }
