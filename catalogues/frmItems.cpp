@@ -63,10 +63,10 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     platform::place(DataCombo1, {1440, 2280, 4215, 360});
 
     const FramedGrid grid = addFramedGrid(this, {120, 2880, 5535, 2895}, 5835, 2850, Adodc1,
-                                          {{items::ItemCode, "ItemCode", 1100},
-                                           {items::ItemDescription, "ItemDescription", 2300},
-                                           {items::Size, "Size", 1000},
-                                           {items::SupplierCode, "SupplierCode", 1100}});
+                                          {{items::ItemCode, "ItemCode", 1000},
+                                           {items::ItemDescription, "ItemDescription", 2100},
+                                           {items::Size, "Size", 900},
+                                           {items::SupplierCode, "SupplierCode", 1200}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 

@@ -79,9 +79,9 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     const std::vector<data::GridColumn> supplierColumns{
         {suppliers::SupplierCode, "SupplierCode", 1300},
         {suppliers::CompanyName, "CompanyName", 2200},
-        {suppliers::ContactNo, "ContactNo", 1500},
-        {suppliers::Address, "Address", 2200},
-        {suppliers::WebSite, "WebSite", 2000}};
+        {suppliers::ContactNo, "ContactNo", 1400},
+        {suppliers::Address, "Address", 1900},
+        {suppliers::WebSite, "WebSite", 1750}};
     const FramedGrid grid =
         addFramedGrid(this, {120, 2400, 8895, 5055}, 9200, 5000, Adodc1, supplierColumns);
     Picture1 = grid.frame;
