@@ -3,8 +3,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Settings.h"
 #include "shell/LoginForm.h"
-#include "shell/Settings.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
@@ -13,16 +13,16 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(shell::settings::programTitle);
+    QApplication::setApplicationName(platform::settings::programTitle);
     QApplication::setApplicationVersion(LEDGRIM_VERSION);
-    platform::setProgramTitle(shell::settings::programTitle);
+    platform::setProgramTitle(platform::settings::programTitle);
     platform::installFontSubstitutions();
     QApplication::setWindowIcon(QIcon(platform::picture("app")));
 
     if (!QFileInfo::exists(data::databasePath())) {
         platform::msgBox({"The stock database " + data::databasePath() + " does not exist.",
                           "Create it with ledgrim-newdb (the ./run script does that), then start " +
-                              shell::settings::programTitle + " again."},
+                              platform::settings::programTitle + " again."},
                          platform::Icon::Critical);
         return 1;
     }

@@ -1,7 +1,13 @@
 #include "platform/FormWindow.h"
 
+#include "platform/Pictures.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
@@ -128,6 +134,60 @@ QLabel* addPicture(QWidget* parent, TwipsRect rect, const QString& resource) {
     picture->setScaledContents(true);
     place(picture, rect);
     return picture;
+}
+
+QLineEdit* addTextBox(QWidget* parent, TwipsRect rect, const QFont& font, Qt::Alignment alignment) {
+    auto* box = new QLineEdit(parent);
+    box->setFont(font);
+    box->setAlignment(alignment);
+    place(box, rect);
+    return box;
+}
+
+QFrame* addRectangle(QWidget* parent, TwipsRect rect) {
+    auto* shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::Box);
+    place(shape, rect);
+    return shape;
+}
+
+namespace {
+
+// Boxes and lists paint their content in the Base and Text roles, other controls in Window
+// and WindowText.
+bool paintsAsBox(const QWidget* control) {
+    return qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QAbstractScrollArea*>(control) ||
+           qobject_cast<const QComboBox*>(control);
+}
+
+} // namespace
+
+void setBackColour(QWidget* control, const QColor& colour) {
+    control->setAutoFillBackground(true);
+    QPalette palette = control->palette();
+    palette.setColor(paintsAsBox(control) ? QPalette::Base : QPalette::Window, colour);
+    control->setPalette(palette);
+}
+
+void setForeColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(paintsAsBox(control) ? QPalette::Text : QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+IconHeading addIconHeading(QWidget* parent, TwipsRect band, const QString& title,
+                           const QFont& font) {
+    addHeadingBand(parent, band);
+    const int margin = 120;
+    const int side = band.height - margin;
+    QLabel* icon = addPicture(parent, {band.left + margin, band.top + margin / 2, side, side},
+                              picture("heading"));
+    const int titleLeft = band.left + margin + side + margin;
+    QLabel* label = addHeadingTitle(
+        parent, {titleLeft, band.top, band.width - titleLeft, band.height}, title, font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return {icon, label};
 }
 
 } // namespace platform

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QString>
 
+class QFrame;
 class QLabel;
+class QLineEdit;
 
 namespace platform {
 
@@ -40,5 +42,25 @@ QLabel* addHeadingBand(QWidget* parent, TwipsRect rect);
 QLabel* addHeadingTitle(QWidget* parent, TwipsRect rect, const QString& text, const QFont& font);
 // A picture from the resources, stretched to the rectangle.
 QLabel* addPicture(QWidget* parent, TwipsRect rect, const QString& resource);
+
+// A text box at its place, in its font, with its text aligned.
+QLineEdit* addTextBox(QWidget* parent, TwipsRect rect, const QFont& font,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A plain single-line rectangle drawn around the given place.
+QFrame* addRectangle(QWidget* parent, TwipsRect rect);
+
+// The control's own background colour (BackColor): a box's or list's content, or the control.
+void setBackColour(QWidget* control, const QColor& colour);
+// The control's own text colour (ForeColor).
+void setForeColour(QWidget* control, const QColor& colour);
+
+// A heading band across the top of a window with the heading icon at its left and the title
+// after it, white on the band.
+struct IconHeading {
+    QLabel* icon;
+    QLabel* title;
+};
+IconHeading addIconHeading(QWidget* parent, TwipsRect band, const QString& title,
+                           const QFont& font);
 
 } // namespace platform

@@ -27,7 +27,7 @@ StatusPanels::StatusPanels(QWidget* parent, const std::vector<PanelSpec>& panels
 }
 
 QLabel* StatusPanels::panel(int number) const {
-    return panels_.at(number - 1);
+    return panels_.at(static_cast<std::size_t>(number - 1));
 }
 
 QString StatusPanels::panelText(int number) const {

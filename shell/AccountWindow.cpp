@@ -20,17 +20,10 @@ AccountWindow::AccountWindow(platform::TwipsRect place, QWidget* parent)
 }
 
 QLabel* AccountWindow::addHeading(platform::TwipsRect band, const QString& title) {
-    platform::addHeadingBand(this, band);
-    const int margin = 120;
-    const int side = band.height - margin;
-    Image3 = platform::addPicture(this, {band.left + margin, band.top + margin / 2, side, side},
-                                  platform::picture("heading"));
-    const int titleLeft = band.left + margin + side + margin;
-    QLabel* label =
-        platform::addHeadingTitle(this, {titleLeft, band.top, band.width - titleLeft, band.height},
-                                  title, platform::verdana(14.25, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    const platform::IconHeading heading =
+        platform::addIconHeading(this, band, title, platform::verdana(14.25, true));
+    Image3 = heading.icon;
+    return heading.title;
 }
 
 void AccountWindow::addDecoration(platform::TwipsRect rect) {
@@ -40,11 +33,7 @@ void AccountWindow::addDecoration(platform::TwipsRect rect) {
 
 QLineEdit* AccountWindow::addBox(platform::TwipsRect rect, const QFont& font,
                                  Qt::Alignment alignment) {
-    auto* box = new QLineEdit(this);
-    box->setFont(font);
-    box->setAlignment(alignment);
-    platform::place(box, rect);
-    return box;
+    return platform::addTextBox(this, rect, font, alignment);
 }
 
 QLabel* AccountWindow::addBoxLabel(platform::TwipsRect rect, const QString& text) {

@@ -21,14 +21,6 @@ namespace {
 
 constexpr int maximumFailures = 3;
 
-QLineEdit* addTextBox(QWidget* parent, platform::TwipsRect rect, const QFont& font) {
-    auto* box = new QLineEdit(parent);
-    box->setFont(font);
-    box->setAlignment(Qt::AlignCenter);
-    platform::place(box, rect);
-    return box;
-}
-
 } // namespace
 
 LoginForm::LoginForm(Shell& shell, QWidget* parent)
@@ -60,8 +52,10 @@ void LoginForm::buildControls() {
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
 
-    Text1 = addTextBox(this, {1320, 600, 2055, 375}, platform::verdana(9.75));
-    Text2 = addTextBox(this, {1320, 1080, 2055, 375}, platform::verdana(9.75, true));
+    Text1 = platform::addTextBox(this, {1320, 600, 2055, 375}, platform::verdana(9.75),
+                                 Qt::AlignCenter);
+    Text2 = platform::addTextBox(this, {1320, 1080, 2055, 375}, platform::verdana(9.75, true),
+                                 Qt::AlignCenter);
     platform::maskAsSecret(Text2);
     Command1 = new platform::PictureButton(this, {1920, 1560, 735, 735}, platform::picture("login"),
                                            "Log-in");

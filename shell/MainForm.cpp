@@ -9,8 +9,8 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Settings.h"
 #include "shell/LoginForm.h"
-#include "shell/Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +68,7 @@ QString firstColumnOrEmpty(data::Adodc& adodc) {
 MainForm::MainForm(Shell& shell)
     : shell_(shell), Adodc1(data::RecordSource::of(data::table::Table3)),
       Adodc2(data::RecordSource::of(data::table::Table4)) {
-    setWindowTitle(settings::mainCaption);
+    setWindowTitle(platform::settings::mainCaption);
     setWindowIcon(QIcon(platform::picture("app")));
     setFont(platform::formFont("MS Sans Serif", 8.25, true));
     setCentralWidget(new Backdrop(this));
@@ -196,9 +196,9 @@ void MainForm::buildStatusBar() {
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setFont(plainFont());
     StatusBar1->setPanelToolTip(1, "Current user of the System");
-    StatusBar1->setPanelText(2, settings::statusTitle);
-    StatusBar1->setPanelToolTip(2, settings::statusTitle);
-    StatusBar1->setPanelToolTip(3, settings::creditToolTip);
+    StatusBar1->setPanelText(2, platform::settings::statusTitle);
+    StatusBar1->setPanelToolTip(2, platform::settings::statusTitle);
+    StatusBar1->setPanelToolTip(3, platform::settings::creditToolTip);
     setStatusBar(StatusBar1);
 }
 
@@ -217,9 +217,8 @@ OfficerFrame addOfficerFrame(QWidget* parent, const QString& caption) {
     frame->setFont(platform::verdana(9.75));
     frame->setAutoFillBackground(true);
     platform::place(frame, {6360, 3480, 3880, 1815});
-    auto* text = new QLineEdit(frame);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::place(text, {120, 600, 3615, 375});
+    QLineEdit* text = platform::addTextBox(frame, {120, 600, 3615, 375}, frame->font(),
+                                           Qt::AlignRight | Qt::AlignVCenter);
     auto* save = new platform::PictureButton(frame, {2520, 1080, 615, 615},
                                              platform::picture("save"), "Save changes");
     save->setEnabled(false);
@@ -275,7 +274,7 @@ void MainForm::signIn(const QString& level, const QString& lastname, const QStri
 }
 
 void MainForm::setCreditLine() {
-    StatusBar1->setPanelText(3, settings::creditLine);
+    StatusBar1->setPanelText(3, platform::settings::creditLine);
 }
 
 void MainForm::setFlags(std::initializer_list<const char*> names, bool enabled) {

@@ -1,8 +1,8 @@
 #include "data/Names.h"
+#include "data/RequestDenied.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "shell/MainForm.h"
-#include "shell/RequestDenied.h"
 #include "shell/UnlockCode.h"
 #include "shell/frmChangeCode.h"
 #include "shell/frmUnlocker.h"
@@ -10,9 +10,9 @@
 namespace shell {
 
 void MainForm::mnuTLSys_Click() {
-    if (!administratorOrDenied(state_, {"You cannot Lock the system.!",
-                                        "Please contact the ADMINISTRATOR of this system.", " ",
-                                        "You are a LIMITED User."}))
+    if (!data::administratorOrDenied(state_, {"You cannot Lock the system.!",
+                                              "Please contact the ADMINISTRATOR of this system.",
+                                              " ", "You are a LIMITED User."}))
         return;
     // A lock that no code could open would leave no way out of the program.
     data::Adodc codes(data::RecordSource::of(data::table::UnlockerCode));

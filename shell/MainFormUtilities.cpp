@@ -1,9 +1,9 @@
 #include "shell/MainForm.h"
 
 #include "data/Backup.h"
+#include "data/RequestDenied.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
-#include "shell/RequestDenied.h"
 
 namespace shell {
 
@@ -12,10 +12,10 @@ namespace {
 // The signed-in and level tests of the database tasks, at the moment of the task; `task`
 // is "Back-up Database" or "Restore Database". Refusals are told to the user.
 bool administratorMay(const data::SignInState& state, const QString& task) {
-    return signedInOrDenied(state) &&
-           administratorOrDenied(state, {"You have no priviledge to do the process.!",
-                                         "Only the ADMINISTRATOR can " + task + ".", " ",
-                                         "You are a LIMITED User."});
+    return data::signedInOrDenied(state) &&
+           data::administratorOrDenied(state, {"You have no priviledge to do the process.!",
+                                               "Only the ADMINISTRATOR can " + task + ".", " ",
+                                               "You are a LIMITED User."});
 }
 
 // Starts the first of the programs that can be started, or tells the user none could.

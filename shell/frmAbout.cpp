@@ -47,9 +47,7 @@ void frmAbout::Label2_Click() {
 }
 
 void frmAbout::setLinkLook(Qt::GlobalColor colour, bool emphasised) {
-    QPalette palette = Label2->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    Label2->setPalette(palette);
+    platform::setForeColour(Label2, colour);
     QFont font = Label2->font();
     font.setBold(emphasised);
     font.setUnderline(emphasised);

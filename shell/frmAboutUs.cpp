@@ -7,8 +7,8 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Settings.h"
 #include "shell/AboutLook.h"
-#include "shell/Settings.h"
 #include "shell/frmHelpIndex.h"
 
 #include <QEvent>
@@ -34,12 +34,9 @@ constexpr int rowPitch = 540;
 QLabel* addValueBox(QWidget* parent, TwipsRect rect, const QString& text, bool bold = false) {
     QLabel* box = platform::addLabel(parent, rect, text, platform::verdana(9.75, bold));
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setAutoFillBackground(true);
     box->setIndent(4);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, platform::workspaceColour());
-    palette.setColor(QPalette::WindowText, Qt::yellow);
-    box->setPalette(palette);
+    platform::setBackColour(box, platform::workspaceColour());
+    platform::setForeColour(box, Qt::yellow);
     return box;
 }
 
@@ -50,9 +47,7 @@ QLabel* addFramedPicture(QWidget* parent, TwipsRect rect, const QString& name) {
 }
 
 void setLook(QLabel* label, Qt::GlobalColor colour, std::optional<bool> bold = std::nullopt) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    platform::setForeColour(label, colour);
     if (bold) {
         QFont font = label->font();
         font.setBold(*bold);
@@ -94,8 +89,8 @@ frmAboutUs::frmAboutUs(QWidget* parent) : platform::FormWindow(platform::TitleBa
 
     Frame1 = new QGroupBox(this);
     platform::place(Frame1, {120, 4500, 8520, 780});
-    QLabel* origin = platform::addLabel(Frame1, {120, 90, 8280, 600}, settings::projectOrigin,
-                                        platform::verdana(8.25));
+    QLabel* origin = platform::addLabel(Frame1, {120, 90, 8280, 600},
+                                        platform::settings::projectOrigin, platform::verdana(8.25));
     origin->setWordWrap(true);
 
     Command1 = new platform::PictureButton(this, {8760, 4590, 615, 615}, platform::picture("back"),
@@ -112,7 +107,7 @@ frmAboutUs::frmAboutUs(QWidget* parent) : platform::FormWindow(platform::TitleBa
 void frmAboutUs::buildMemberTabs() {
     static const QString captions[] = {"Name         : ", "Course       : ", "Address     : ",
                                        "Birth Date  : ",  "Birth Place : ",  "Mobile #     :"};
-    for (const settings::TeamMember& member : settings::developmentTeam) {
+    for (const platform::settings::TeamMember& member : platform::settings::developmentTeam) {
         auto* page = new QWidget;
         SSTab1->addTab(page, member.surname);
         addFramedPicture(page, {240, 120, 1560, 1920}, member.photo);
@@ -154,10 +149,10 @@ void frmAboutUs::buildProgrammerTab() {
 void frmAboutUs::Form_Load() {
     lblSystem->setText(
         systemLine(QOperatingSystemVersion::current(), QSysInfo::prettyProductName()));
-    lblcopy->setText(settings::rightsNotice);
-    lblURL->setText(settings::developerUrl);
-    lblmail->setText(settings::developerMail);
-    lblAuthor->setText(settings::authorLine);
+    lblcopy->setText(platform::settings::rightsNotice);
+    lblURL->setText(platform::settings::developerUrl);
+    lblmail->setText(platform::settings::developerMail);
+    lblAuthor->setText(platform::settings::authorLine);
     const QVersionNumber version = QVersionNumber::fromString(platform::programVersion());
     lblAppNameVer->setText(QString("Ledgrim version :  %1.%2  Build :  %3")
                                .arg(version.majorVersion())
@@ -198,7 +193,7 @@ bool frmAboutUs::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == Image12) {
         if (type == QEvent::Enter)
-            Image12->setToolTip(settings::makerCredit);
+            Image12->setToolTip(platform::settings::makerCredit);
         if (releasedInside(Image12, event))
             Image12_Click();
         return false;

@@ -1,8 +1,8 @@
 #include "shell/frmAdmin.h"
 
+#include "data/RequestDenied.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
-#include "shell/RequestDenied.h"
 
 #include <QLineEdit>
 
@@ -15,8 +15,9 @@ frmAdmin::frmAdmin(const data::SignInState& state, QWidget* parent)
 }
 
 void frmAdmin::refuseLimitedUser() {
-    denyRequest({"You cannot access the ADMINISTRATOR Account.!",
-                 "Please contact the ADMINISTRATOR of this system.", "You are a LIMITED User."});
+    data::denyRequest({"You cannot access the ADMINISTRATOR Account.!",
+                       "Please contact the ADMINISTRATOR of this system.",
+                       "You are a LIMITED User."});
 }
 
 void frmAdmin::nameTripleEntered() {

@@ -2,13 +2,13 @@
 
 #include "data/Credential.h"
 #include "data/Names.h"
+#include "data/RequestDenied.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MaskedBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
-#include "shell/RequestDenied.h"
 #include "shell/UnlockCode.h"
 
 #include <QLabel>
@@ -23,10 +23,10 @@ constexpr int boxLeft = 120;
 } // namespace
 
 bool frmChangeCode::allows(const data::SignInState& state) {
-    return signedInOrDenied(state) &&
-           administratorOrDenied(state, {"You cannot change the Code to unlocked.!",
-                                         "Please contact the ADMINISTRATOR of this system.",
-                                         "You are a LIMITED User."});
+    return data::signedInOrDenied(state) &&
+           data::administratorOrDenied(state, {"You cannot change the Code to unlocked.!",
+                                               "Please contact the ADMINISTRATOR of this system.",
+                                               "You are a LIMITED User."});
 }
 
 frmChangeCode::frmChangeCode(const data::SignInState& state, QWidget* parent)
@@ -64,11 +64,9 @@ frmChangeCode::frmChangeCode(const data::SignInState& state, QWidget* parent)
 
 // A masked, centred code box under its label; a maxLength of 0 sets no limit.
 QLineEdit* frmChangeCode::addCodeBox(int top, int maxLength) {
-    auto* box = new QLineEdit(this);
-    platform::place(box, {boxLeft, top, 2895, 375});
+    QLineEdit* box = platform::addTextBox(this, {boxLeft, top, 2895, 375}, platform::verdana(12),
+                                          Qt::AlignCenter);
     platform::maskAsSecret(box);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(platform::verdana(12));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;

@@ -21,12 +21,6 @@ constexpr int boxHeight = 375;
 constexpr int buttonTop = 3240;
 constexpr int buttonHeight = 615;
 
-void addRectangle(QWidget* parent, platform::TwipsRect rect) {
-    auto* shape = new QFrame(parent);
-    shape->setFrameShape(QFrame::Box);
-    platform::place(shape, rect);
-}
-
 QLabel* addNote(QWidget* parent, int top, const QString& text) {
     return platform::addLabel(parent, {120, top, 4935, 240}, text,
                               platform::formFont("Tahoma", 9.75));
@@ -36,8 +30,8 @@ QLabel* addNote(QWidget* parent, int top, const QString& text) {
 
 frmChangePass::frmChangePass(QWidget* parent) : AccountWindow({5640, 3000, 5085, 3990}, parent) {
     Label7 = addHeading({0, 0, 5175, 615}, "Change Password");
-    addRectangle(this, {0, 600, 2055, 2055});
-    addRectangle(this, {2040, 600, 3015, 2055});
+    platform::addRectangle(this, {0, 600, 2055, 2055});
+    platform::addRectangle(this, {2040, 600, 3015, 2055});
 
     const auto addRow = [this](int top, const QString& label, const QFont& font) {
         addBoxLabel({120, top, boxLeft - 240, boxHeight}, label);
@@ -51,10 +45,7 @@ frmChangePass::frmChangePass(QWidget* parent) : AccountWindow({5640, 3000, 5085,
         platform::maskAsSecret(box);
 
     auto* band = new QLabel(this);
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, platform::workspaceColour());
-    band->setPalette(palette);
+    platform::setBackColour(band, platform::workspaceColour());
     platform::place(band, {0, 2640, 5175, 495});
     Label5 = addNote(this, 2655, "Warning: User current account password will be replaced!");
     Label6 = addNote(this, 2880, "Make sure you have an account to modify!");

@@ -5,8 +5,8 @@
 #include "platform/Modal.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "platform/Settings.h"
 #include "shell/AboutLook.h"
-#include "shell/Settings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -111,11 +111,8 @@ QFont listFont(bool bold = false) {
 
 QWidget* newPage(QTabWidget* tabs, const QString& title) {
     auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, platform::workspaceColour());
-    palette.setColor(QPalette::WindowText, Qt::white);
-    page->setPalette(palette);
+    platform::setBackColour(page, platform::workspaceColour());
+    platform::setForeColour(page, Qt::white);
     tabs->addTab(page, title);
     return page;
 }
@@ -137,9 +134,7 @@ void addRule(QWidget* parent, TwipsRect rect, QFrame::Shape shape) {
     auto* rule = new QFrame(parent);
     rule->setFrameShape(shape);
     rule->setFrameShadow(QFrame::Plain);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    rule->setPalette(palette);
+    platform::setForeColour(rule, Qt::white);
     platform::place(rule, rect);
 }
 
@@ -215,7 +210,7 @@ frmHelpIndex::frmHelpIndex(QWidget* parent)
 
     Frame1 = new QGroupBox(this);
     platform::place(Frame1, {120, 6900, 9480, 870});
-    addWrappedText(Frame1, {120, 120, 9240, 690}, settings::copyingWarning, listFont());
+    addWrappedText(Frame1, {120, 120, 9240, 690}, platform::settings::copyingWarning, listFont());
 
     Command1 = new platform::PictureButton(this, {9720, 7080, 615, 615}, platform::picture("back"),
                                            "Back to Main");
@@ -236,7 +231,7 @@ void frmHelpIndex::buildIntroduction() {
 
     QFont italic = platform::verdana(9.75);
     italic.setItalic(true);
-    addText(page, {120, 1095, 6000, 285}, settings::introRightsLine, listFont());
+    addText(page, {120, 1095, 6000, 285}, platform::settings::introRightsLine, listFont());
     addText(page, {6120, 1095, 4050, 285}, "for 32-bit windows Development", italic,
             Qt::AlignRight | Qt::AlignVCenter);
 
@@ -255,18 +250,19 @@ void frmHelpIndex::buildIntroduction() {
             "Try it, and feel the difference of using and automated system.",
             platform::verdana(9.75, true));
     addRule(panel, {180, 1710, width, 15}, QFrame::HLine);
-    QLabel* banner = addText(panel, {180, 1800, width, 480}, settings::makerCredit,
+    QLabel* banner = addText(panel, {180, 1800, width, 480}, platform::settings::makerCredit,
                              platform::verdana(15.75, true), Qt::AlignCenter);
     QPalette cyan = banner->palette();
     cyan.setColor(QPalette::WindowText, Qt::cyan);
     banner->setPalette(cyan);
     addRule(panel, {180, 2370, width, 15}, QFrame::HLine);
-    addWrappedText(panel, {180, 2490, width, 1440},
-                   QStringList{settings::programmerSentence, settings::programmerName,
-                               settings::programmerAddress1, settings::programmerAddress2,
-                               settings::developerMail}
-                       .join('\n'),
-                   italic);
+    addWrappedText(
+        panel, {180, 2490, width, 1440},
+        QStringList{platform::settings::programmerSentence, platform::settings::programmerName,
+                    platform::settings::programmerAddress1, platform::settings::programmerAddress2,
+                    platform::settings::developerMail}
+            .join('\n'),
+        italic);
 }
 
 void frmHelpIndex::buildCommands() {

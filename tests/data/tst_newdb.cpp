@@ -167,7 +167,8 @@ public:
 
     void type(const QString& line) {
         const QByteArray bytes = line.toUtf8() + '\r';
-        QVERIFY(write(fd_, bytes.constData(), bytes.size()) == bytes.size());
+        QVERIFY(write(fd_, bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
+                bytes.size());
     }
 
     // Reads to the end and returns the exit code.

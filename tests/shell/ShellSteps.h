@@ -2,6 +2,7 @@
 
 #include "Recorder.h"
 #include "TestFolder.h"
+#include "Widgets.h"
 
 #include "data/SignInState.h"
 #include "shell/AttemptThrottle.h"
@@ -63,28 +64,6 @@ struct RecordedWaits {
     QList<int> messagesBefore;
     const MessageRecorder* messages = nullptr;
 };
-
-template <typename Control> Control* control(const QWidget& window, const char* name) {
-    auto* found = window.findChild<Control*>(name);
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-inline QLineEdit* box(const QWidget& window, const char* name) {
-    return control<QLineEdit>(window, name);
-}
-
-inline QPushButton* button(const QWidget& window, const char* name) {
-    return control<QPushButton>(window, name);
-}
-
-// Shows the window and makes it the active one, so focus and shortcuts act as for a user.
-inline bool showActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 // Types the user name and the password, each followed by Enter, then clicks Log-in.
 inline void attemptSignIn(QWidget& login, const QString& username, const QString& password) {

@@ -43,15 +43,6 @@ struct SignedInSession : ShellRun {
     shell::MainForm& form;
 };
 
-// A message as one line of icon, title and text, so that one comparison shows all three.
-inline QString described(platform::Icon icon, const QString& title, const QString& text) {
-    static const char* icons[] = {"critical", "information", "exclamation", "question"};
-    return QString("%1 | %2 | %3").arg(icons[static_cast<int>(icon)], title, text);
-}
-inline QString described(const platform::Message& message) {
-    return described(message.icon, message.title, message.text);
-}
-
 // True when the stored value is in the stored form and the typed code matches it.
 inline bool storedAs(const QString& stored, const QString& typed) {
     return data::credential::isStoredForm(stored) && data::credential::match(typed, stored).matched;

@@ -6,8 +6,8 @@
 #include "platform/Launcher.h"
 #include "platform/PictureButton.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Settings.h"
 #include "shell/MainForm.h"
-#include "shell/Settings.h"
 #include "shell/Shell.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAboutUs.h"
@@ -242,11 +242,11 @@ void AboutWindowsTest::helpRows_data() {
     QTest::newRow("intro welcome") << 0 << 0 << QStringList{"Welcome to"};
     QTest::newRow("intro title") << 0 << 1 << QStringList{" L E D G R I M  1 . 0 . 0"};
     QTest::newRow("intro rights") << 0 << 2
-                                  << QStringList{settings::introRightsLine,
+                                  << QStringList{platform::settings::introRightsLine,
                                                  "for 32-bit windows Development"};
     QTest::newRow("intro try it")
         << 0 << 4 << QStringList{"Try it, and feel the difference of using and automated system."};
-    QTest::newRow("intro banner") << 0 << 5 << QStringList{settings::makerCredit};
+    QTest::newRow("intro banner") << 0 << 5 << QStringList{platform::settings::makerCredit};
 
     QTest::newRow("file headings") << 1 << 0 << menuHeadings;
     QTest::newRow("file first") << 1 << 1
@@ -335,7 +335,7 @@ void AboutWindowsTest::helpRows() {
     for (const QLabel* label : labels) {
         if (list)
             QCOMPARE(label->font().bold(), row == 0 || texts == QStringList{"ABOUT SYSTEM USERS"});
-        if (texts != QStringList{settings::makerCredit})
+        if (texts != QStringList{platform::settings::makerCredit})
             QCOMPARE(textColour(label), QColor(Qt::white));
     }
     // Every text fits its place.
@@ -461,16 +461,16 @@ void AboutWindowsTest::backToMainCloses() {
 void AboutWindowsTest::developerTabFilled() {
     frmAboutUs about;
     QCOMPARE(about.SSTab1->count(), 6);
-    QCOMPARE(about.SSTab1->tabText(0), settings::developmentTeam[0].surname);
+    QCOMPARE(about.SSTab1->tabText(0), platform::settings::developmentTeam[0].surname);
     QCOMPARE(about.SSTab1->tabText(5), QString("System Programmer"));
     QCOMPARE(about.SSTab1->geometry(), pixelsOf({120, 480, 9255, 3975}));
 
     QCOMPARE(about.lblAppNameVer->text(), QString("Ledgrim version :  2.3  Build :  17"));
     QCOMPARE(about.lblSystem->text(), "System :  " + QSysInfo::prettyProductName());
-    QCOMPARE(about.lblAuthor->text(), settings::authorLine);
-    QCOMPARE(about.lblmail->text(), settings::developerMail);
-    QCOMPARE(about.lblURL->text(), settings::developerUrl);
-    QCOMPARE(about.lblcopy->text(), settings::rightsNotice);
+    QCOMPARE(about.lblAuthor->text(), platform::settings::authorLine);
+    QCOMPARE(about.lblmail->text(), platform::settings::developerMail);
+    QCOMPARE(about.lblURL->text(), platform::settings::developerUrl);
+    QCOMPARE(about.lblcopy->text(), platform::settings::rightsNotice);
     QCOMPARE(about.lblmail->toolTip(),
              QString("Mail to or Email to this link/Suggestions and Comments"));
     QCOMPARE(about.lblURL->toolTip(), QString("Open URL"));
@@ -485,14 +485,14 @@ void AboutWindowsTest::developerTabFilled() {
 
     // A member's tab: six captions, each with its value.
     QWidget* page = about.SSTab1->widget(0);
-    const settings::TeamMember& member = settings::developmentTeam[0];
+    const platform::settings::TeamMember& member = platform::settings::developmentTeam[0];
     const QList<QList<QLabel*>> rows = rowsOf(page);
     QCOMPARE(textsOf(rows.first()), (QStringList{"Name         : ", member.name}));
     QCOMPARE(textsOf(rows.last()), (QStringList{"Mobile #     :", member.mobile}));
 
     // The mouse over the programmer's picture shows the maker's credit.
     enter(about.Image12);
-    QCOMPARE(about.Image12->toolTip(), settings::makerCredit);
+    QCOMPARE(about.Image12->toolTip(), platform::settings::makerCredit);
     QCOMPARE(about.Image12->cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -520,13 +520,14 @@ void AboutWindowsTest::linksOpenThroughTheDesktop_data() {
     QTest::addColumn<QUrl>("url");
     QTest::newRow("mail") << "lblmail"
                           << "Ledgrim"
-                          << QUrl("mailto:" + settings::developerMail + "?Subject=Ledgrim");
+                          << QUrl("mailto:" + platform::settings::developerMail +
+                                  "?Subject=Ledgrim");
     QTest::newRow("mail, title with blanks")
         << "lblmail"
         << "Corvane Ledgrim"
-        << QUrl("mailto:" + settings::developerMail + "?Subject=Corvane%20Ledgrim");
+        << QUrl("mailto:" + platform::settings::developerMail + "?Subject=Corvane%20Ledgrim");
     QTest::newRow("web") << "lblURL"
-                         << "Ledgrim" << QUrl(settings::developerUrl);
+                         << "Ledgrim" << QUrl(platform::settings::developerUrl);
 }
 
 void AboutWindowsTest::linksOpenThroughTheDesktop() {
@@ -563,7 +564,7 @@ void AboutWindowsTest::linkThatCannotOpenIsReported() {
     QCOMPARE(links.opened.size(), 1);
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.last().icon, platform::Icon::Exclamation);
-    QVERIFY(messages.last().text.contains(settings::developerUrl));
+    QVERIFY(messages.last().text.contains(platform::settings::developerUrl));
     QVERIFY(about.isVisible());
 }
 

@@ -1,6 +1,6 @@
 #include "SignedInSession.h"
 
-#include "shell/Settings.h"
+#include "platform/Settings.h"
 #include "shell/frmUnlocker.h"
 
 #include <QDialog>
@@ -338,7 +338,7 @@ private slots:
     }
 
 private:
-    static QString creationCaption() { return shell::settings::mainCaption; }
+    static QString creationCaption() { return platform::settings::mainCaption; }
 
     RecordedWaits waits_;
 };

@@ -2,8 +2,8 @@
 
 #include "data/Credential.h"
 #include "platform/DateTexts.h"
+#include "platform/Settings.h"
 #include "shell/LoginForm.h"
-#include "shell/Settings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(main.state().Lastname, fullName.section(',', 0, 0));
         QCOMPARE(main.state().WorkDate, platform::shortDate(QDate::currentDate()));
         QCOMPARE(main.statusBar1().panelText(1), level);
-        QCOMPARE(main.statusBar1().panelText(3), shell::settings::creditLine);
+        QCOMPARE(main.statusBar1().panelText(3), platform::settings::creditLine);
         QCOMPARE(run.shell.failedSignIns, 0);
     }
 

@@ -1,9 +1,9 @@
 #include "ShellSteps.h"
 
 #include "platform/DateTexts.h"
+#include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/LoginForm.h"
-#include "shell/Settings.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(panels.panelText(2), QString("Corvane Education Center Ledgrim"));
         QCOMPARE(panels.panel(2)->toolTip(), QString("Corvane Education Center Ledgrim"));
         QVERIFY(panels.panelText(3).isEmpty());
-        QCOMPARE(panels.panel(3)->toolTip(), settings::creditToolTip);
+        QCOMPARE(panels.panel(3)->toolTip(), platform::settings::creditToolTip);
         QCOMPARE(panels.panel(1)->width(), platform::pixels(2300));
         QCOMPARE(panels.panel(4)->width(), platform::pixels(1300));
 
@@ -329,7 +329,7 @@ private slots:
         ShellRun run;
         MainForm& main = run.shell.mainForm();
         main.Timer3.stop();
-        const QString caption = settings::mainCaption;
+        const QString caption = platform::settings::mainCaption;
         const int n = static_cast<int>(caption.size());
         main.scrollCaption();
         QCOMPARE(main.caption(), caption);
@@ -354,8 +354,8 @@ private slots:
         pressShortcut(main, QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(run.modals.opened, 1);
         QCOMPARE(seen.size(), 1);
-        QVERIFY(seen.first() != settings::mainCaption);
-        QVERIFY(settings::mainCaption.endsWith(seen.first()));
+        QVERIFY(seen.first() != platform::settings::mainCaption);
+        QVERIFY(platform::settings::mainCaption.endsWith(seen.first()));
     }
 
     void timeTooltipsAreFixedAtCreation() {

@@ -32,7 +32,13 @@ struct Fixture : ShellRun {
         : form(signInDirectly(shell, level.isEmpty() ? data::administratorLevel : level)) {
         if (level.isEmpty())
             form.state().UserLevel.clear();
+        // The confirmations keep their order (restore's before back-up's) on a shorter clock.
+        form.Timer1.setInterval(confirmationDelay * 6 / 5);
+        form.Timer2.setInterval(confirmationDelay);
     }
+
+    // Long enough for every step before a confirmation, short enough to keep the suite quick.
+    static constexpr int confirmationDelay = 600;
 
     void pick(const char* item) { form.menus().item(item)->trigger(); }
 
@@ -122,12 +128,12 @@ void UtilitiesTest::backUpReplacesTheBackUpAndConfirmsLater() {
 
     QVERIFY(f.messages.messages.isEmpty());
     QVERIFY(f.form.Timer1.isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(f.messages.messages.size(), 1, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.messages.messages.size(), 1, 4 * Fixture::confirmationDelay);
     QCOMPARE(f.messages.last().text, QString("Back-up Database, Complete"));
     QCOMPARE(f.messages.last().icon, Icon::Information);
     QCOMPARE(f.messages.last().title, titlesSeen.last());
     QVERIFY(!f.form.Timer1.isActive());
-    QTest::qWait(3200);
+    QTest::qWait(2 * Fixture::confirmationDelay);
     QCOMPARE(f.messages.messages.size(), 1);
 
     QCOMPARE(presidentIn(data::backupPath()), QString("NEW PRESIDENT"));
@@ -217,7 +223,7 @@ void UtilitiesTest::signOutCancelsThePendingConfirmation() {
     QVERIFY(QFile::copy(data::databasePath(), data::backupPath()));
     f.pick(item.toUtf8().constData());
     QVERIFY(f.form.Timer1.isActive() || f.form.Timer2.isActive());
-    QTest::qWait(500);
+    QTest::qWait(Fixture::confirmationDelay / 5);
     // The confirmation must not show while the sign-out's own message is open.
     bool stoppedBeforeMessage = false;
     f.messages.onMessage = [&](const platform::Message&) {
@@ -229,7 +235,7 @@ void UtilitiesTest::signOutCancelsThePendingConfirmation() {
 
     QVERIFY(!f.form.Timer1.isActive());
     QVERIFY(!f.form.Timer2.isActive());
-    QTest::qWait(3200);
+    QTest::qWait(2 * Fixture::confirmationDelay);
     QCOMPARE(f.messages.texts(), QStringList{"ADMINISTRATOR has Logged - out the System."});
 }
 

@@ -3,6 +3,8 @@
 #include "data/Connection.h"
 #include "platform/ProgramInfo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -61,15 +63,37 @@ QList<QVariantList> run(const QString& sql, const QVariantList& values) {
     return result;
 }
 
+// The database made once per test program by the database tool's code; each test folder gets
+// a copy, so the slow hashing of the first password and code runs once.
+const QString& templateFolder() {
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        const auto error = data::createDatabase(folder.path(), TestFolder::defaults());
+        if (error)
+            qFatal("test database not created: %s", qPrintable(*error));
+        return true;
+    }();
+    Q_UNUSED(made);
+    static const QString path = folder.path();
+    return path;
+}
+
+void copyFile(const QString& from, const QString& to) {
+    if (!QFile::copy(from, to))
+        qFatal("test database not copied to %s", qPrintable(to));
+}
+
 } // namespace
 
 TestFolder::TestFolder(bool withDatabase) {
-    platform::setProgramFolder(dir_.path());
     if (withDatabase) {
-        const auto error = data::createDatabase(dir_.path(), defaults());
-        if (error)
-            qFatal("test database not created: %s", qPrintable(*error));
+        const QDir source(templateFolder());
+        const QDir target(dir_.path());
+        if (!target.mkpath("DataBase") || !target.mkpath("DbBackup"))
+            qFatal("test folders not made in %s", qPrintable(dir_.path()));
+        copyFile(source.filePath("DataBase/db2.sqlite"), target.filePath("DataBase/db2.sqlite"));
     }
+    platform::setProgramFolder(dir_.path());
 }
 
 TestFolder::~TestFolder() {

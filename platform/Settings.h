@@ -3,7 +3,7 @@
 #include <QString>
 
 // Values of this installation that the program shows but never stores.
-namespace shell::settings {
+namespace platform::settings {
 
 inline const QString programTitle = "Ledgrim";
 inline const QString mainCaption = "Corvane Education Center - Ledgrim";
@@ -55,4 +55,4 @@ inline const QString programmerName = "The Ledgrim development team";
 inline const QString programmerAddress1 = "Property Office";
 inline const QString programmerAddress2 = "Corvane Education Center";
 
-} // namespace shell::settings
+} // namespace platform::settings

@@ -1,25 +1,25 @@
-#include "shell/RequestDenied.h"
+#include "data/RequestDenied.h"
 
 #include "platform/MessageBox.h"
 
-namespace shell {
+namespace data {
 
 void denyRequest(const QStringList& lines) {
     platform::msgBox(lines, platform::Icon::Critical, "Request Denied");
 }
 
-bool signedInOrDenied(const data::SignInState& state) {
-    if (data::isSignedIn(state))
+bool signedInOrDenied(const SignInState& state) {
+    if (isSignedIn(state))
         return true;
     denyRequest({"No user log-in the system.!", "Log - in first."});
     return false;
 }
 
-bool administratorOrDenied(const data::SignInState& state, const QStringList& refusal) {
-    if (data::isAdministrator(state))
+bool administratorOrDenied(const SignInState& state, const QStringList& refusal) {
+    if (isAdministrator(state))
         return true;
     denyRequest(refusal);
     return false;
 }
 
-} // namespace shell
+} // namespace data
