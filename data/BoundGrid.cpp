@@ -32,7 +32,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return source_.text(index.row(), shown_[index.column()].position);
+        return source_.text(index.row(), shown_[static_cast<std::size_t>(index.column())].position);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -40,10 +40,12 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return shown_[section].caption;
+        return shown_[static_cast<std::size_t>(section)].caption;
     }
 
-    int widthTwips(int section) const { return shown_[section].widthTwips; }
+    int widthTwips(int section) const {
+        return shown_[static_cast<std::size_t>(section)].widthTwips;
+    }
     int count() const { return static_cast<int>(shown_.size()); }
 
 private:

@@ -4,6 +4,7 @@
 #include "data/SignInState.h"
 #include "platform/MenuFlags.h"
 #include "platform/StatusPanels.h"
+#include "reports/DataEnvironment1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,8 @@ public:
     const data::SignInState& state() const { return state_; }
     platform::MenuFlags& menus() { return *menus_; }
     platform::StatusPanels& statusBar1() { return *StatusBar1; }
+    // The reports' data source, one for the run.
+    reports::DataEnvironment1& dataEnvironment() { return dataEnvironment_; }
 
     // The caption as it reads at this moment (it scrolls).
     QString caption() const { return windowTitle(); }
@@ -108,6 +111,7 @@ private:
 
     Shell& shell_;
     data::SignInState state_;
+    reports::DataEnvironment1 dataEnvironment_;
     platform::MenuFlags* menus_ = nullptr;
     platform::StatusPanels* StatusBar1 = nullptr;
 

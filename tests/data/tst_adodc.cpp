@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <clocale>
+#include <string>
+
 using data::Adodc;
 using data::Condition;
 using data::RecordSource;
@@ -235,6 +238,53 @@ private slots:
         QCOMPARE(receipts.text("Qty"), shown);
         // The database numbers receipts.
         QCOMPARE(receipts.text("TransNo"), QString("1"));
+    }
+
+    void numbersOfTheCurrentRow_data() {
+        QTest::addColumn<QVariant>("qty");
+        QTest::addColumn<QVariant>("size");
+        QTest::addColumn<double>("qtyNumber");
+        QTest::addColumn<double>("sizeNumber");
+        QTest::newRow("fraction and text of a number")
+            << QVariant(2.5) << QVariant("12") << 2.5 << 12.0;
+        QTest::newRow("negative and decimal text")
+            << QVariant(-5.0) << QVariant("0.25") << -5.0 << 0.25;
+        QTest::newRow("no values") << QVariant() << QVariant() << 0.0 << 0.0;
+        QTest::newRow("empty text") << QVariant(1e6) << QVariant("") << 1e6 << 0.0;
+        QTest::newRow("text that is no number") << QVariant(3.0) << QVariant("2,5") << 3.0 << 0.0;
+    }
+    void numbersOfTheCurrentRow() {
+        QFETCH(QVariant, qty);
+        QFETCH(QVariant, size);
+        QFETCH(double, qtyNumber);
+        QFETCH(double, sizeNumber);
+        TestFolder folder;
+        folder.exec("INSERT INTO Receive (ItemCode, Size, Qty) VALUES ('IC-0000', ?, ?)",
+                    {size, qty});
+        Adodc receipts(RecordSource::of(data::query::receivequery));
+        QVERIFY(receipts.Refresh());
+        QCOMPARE(receipts.number(data::column::Receive::Qty), qtyNumber);
+        QCOMPARE(receipts.number(data::column::Receive::Size), sizeNumber);
+        QCOMPARE(receipts.number(data::column::Receive::ItemCode), 0.0);
+        receipts.MoveNext();
+        QCOMPARE(receipts.number(data::column::Receive::Qty), 0.0);
+    }
+
+    void numbersAreTheSameUnderACommaLocale() {
+        // The C library's locale, as an application takes it from LC_ALL=de_DE.UTF-8.
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || *std::localeconv()->decimal_point != ',')
+            QSKIP("The de_DE.UTF-8 locale is not installed.");
+        TestFolder folder;
+        Adodc receipts(RecordSource::of(data::query::receivequery));
+        const bool added = receipts.AddNew({{data::column::Receive::Qty, 2.5}});
+        const bool read = receipts.Refresh();
+        const QString shown = receipts.text(data::column::Receive::Qty);
+        const double number = receipts.number(data::column::Receive::Qty);
+        std::setlocale(LC_NUMERIC, before.c_str());
+        QVERIFY(added && read);
+        QCOMPARE(shown, QString("2.5"));
+        QCOMPARE(number, 2.5);
     }
 
     void valueTheColumnCannotHoldIsRefused() {
