@@ -137,11 +137,12 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
     setCurrentIndex(-1);
-    // A re-query keeps the text chosen or typed.
+    // A re-query keeps the text chosen or typed, and the entry that shows it, so that the
+    // arrow keys go on from there.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { keptText_ = currentText(); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setCurrentIndex(-1);
+        setCurrentIndex(findText(keptText_, Qt::MatchExactly | Qt::MatchCaseSensitive));
         setEditText(keptText_);
     });
 }
