@@ -126,7 +126,13 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
                     source_.setCurrentRow(current.row());
             });
     connect(&source_, &Adodc::currentChanged, this, [this](int row) {
-        if (row >= 0 && row != currentIndex().row())
+        if (row < 0) {
+            // No row current (a scan that found nothing): the grid shows none either, so a
+            // click on any row makes it current again.
+            selectionModel()->clear();
+            return;
+        }
+        if (row != currentIndex().row())
             setCurrentIndex(this->model()->index(row, std::max(0, currentIndex().column())));
     });
 }

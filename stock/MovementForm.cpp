@@ -1,9 +1,9 @@
 #include "stock/MovementForm.h"
 
+#include "catalogues/CatalogueParts.h"
 #include "data/Names.h"
 #include "data/RequestDenied.h"
 #include "data/Transaction.h"
-#include "platform/ClickAction.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -11,16 +11,12 @@
 #include "platform/Pictures.h"
 
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace stock {
 
 namespace {
-
-// The strip at the left of a grid that its frame hides: the record selectors.
-constexpr int selectorTwips = 360;
 
 const QFont captionFont = platform::verdana(9.75, true);
 
@@ -29,30 +25,13 @@ template <typename Control> Control* named(Control* control, const char* name) {
     return control;
 }
 
-QFrame* addGridFrame(QWidget* parent, platform::TwipsRect rect) {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Sunken);
-    platform::place(frame, rect);
-    return frame;
-}
-
-data::BoundGrid* addFramedGrid(QFrame* frame, platform::TwipsRect rect, data::Adodc& source,
-                               std::vector<data::GridColumn> columns) {
-    auto* grid = new data::BoundGrid(frame, source, std::move(columns));
-    grid->setFont(platform::verdana(8.25));
-    grid->verticalHeader()->setFixedWidth(platform::pixels(selectorTwips));
-    platform::place(grid, rect);
-    return grid;
-}
-
 } // namespace
 
 MovementForm::MovementForm(const data::SignInState& state, const QString& title,
                            const MovementLayout& layout, GridSource items, ListSource list,
                            MovementLog log, QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent), state_(state), Adodc1(items.source),
-      Adodc2(log.grid.source), Adodc3(list.source),
+      Adodc2({log.table, log.columns, log.orderBy}), Adodc3(list.source),
       Adodc4(data::RecordSource::of(data::query::InventoryQuery)), log_(std::move(log)),
       connection_(std::make_shared<data::Connection>()) {
     for (data::Adodc* adodc : {&Adodc1, &Adodc2, &Adodc3, &Adodc4})
@@ -60,10 +39,7 @@ MovementForm::MovementForm(const data::SignInState& state, const QString& title,
     buildControls(title, layout, items, list);
 
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Adodc2.search(log_.storedQuery, log_.searchColumns, text);
-    });
-    platform::onClick(Text2, [this] { Text2->clear(); });
+    catalogues::bindLiveSearch(Text2, Adodc2, log_.storedQuery, log_.searchColumns);
     platform::onEnter(Text2, [this] { Text2_Enter(); });
 }
 
@@ -78,9 +54,9 @@ void MovementForm::buildControls(const QString& title, const MovementLayout& lay
     Label5 = named(platform::addHeadingBand(this, layout.Label5), "Label5");
     Image3 = named(platform::addPicture(this, {120, 0, 480, 480}, platform::picture("heading")),
                    "Image3");
-    Label6 = named(platform::addHeadingTitle(this, {720, 0, layout.Label5.width - 1800, 375}, title,
-                                             platform::verdana(14.25, true)),
-                   "Label6");
+    Label6 = named(
+        platform::addHeadingTitle(this, {720, 0, 8895, 375}, title, platform::verdana(14.25, true)),
+        "Label6");
 
     const QFont displayFont = platform::verdana(9.75, true);
     const QFont plainDisplayFont = platform::verdana(9.75);
@@ -99,9 +75,11 @@ void MovementForm::buildControls(const QString& title, const MovementLayout& lay
     DataCombo1->setFont(platform::verdana(9.75));
     platform::place(DataCombo1, layout.DataCombo1);
 
-    Picture1 = named(addGridFrame(this, layout.Picture1), "Picture1");
-    DataGrid1 =
-        named(addFramedGrid(Picture1, layout.DataGrid1, Adodc1, items.columns), "DataGrid1");
+    const catalogues::FramedGrid picker =
+        catalogues::addFramedGrid(this, layout.Picture1, layout.DataGrid1.width,
+                                  layout.DataGrid1.height, Adodc1, items.columns);
+    Picture1 = picker.frame;
+    DataGrid1 = picker.grid;
 
     Text1 = named(platform::addTextBox(this, layout.Text1, platform::verdana(27.75, true), right),
                   "Text1");
@@ -119,9 +97,15 @@ void MovementForm::buildControls(const QString& title, const MovementLayout& lay
     Text2 =
         named(platform::addTextBox(this, layout.Text2, platform::verdana(9.75), right), "Text2");
     Text2->setText("Search here");
-    Picture2 = named(addGridFrame(this, layout.Picture2), "Picture2");
-    DataGrid2 =
-        named(addFramedGrid(Picture2, layout.DataGrid2, Adodc2, log_.grid.columns), "DataGrid2");
+    std::vector<data::GridColumn> logColumns;
+    for (std::size_t i = 0; i < log_.widths.size(); ++i)
+        logColumns.push_back({log_.columns[static_cast<qsizetype>(i)],
+                              log_.columns[static_cast<qsizetype>(i)], log_.widths[i]});
+    const catalogues::FramedGrid logGrid =
+        catalogues::addFramedGrid(this, layout.Picture2, layout.DataGrid2.width,
+                                  layout.DataGrid2.height, Adodc2, std::move(logColumns));
+    Picture2 = named(logGrid.frame, "Picture2");
+    DataGrid2 = named(logGrid.grid, "DataGrid2");
 }
 
 QLabel* MovementForm::addCaption(platform::TwipsRect rect, const QString& text,

@@ -12,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 
@@ -43,9 +42,12 @@ struct ListSource {
     QString caption;
 };
 
-// The movement log: its grid and the stored query and columns its search reads.
+// What a window's movement log reads, in which order, and how its search finds rows.
 struct MovementLog {
-    GridSource grid;
+    QString table;
+    QStringList columns;
+    std::vector<int> widths; // of each column in the log
+    QString orderBy;         // none: the order the rows were stored
     QString storedQuery;
     QStringList searchColumns;
 };
@@ -62,7 +64,7 @@ public:
     QLabel* Label5 = nullptr; // heading band
     QLabel* Image3 = nullptr;
     QLabel* Label6 = nullptr; // heading
-    QFrame* Picture1 = nullptr;
+    QWidget* Picture1 = nullptr;
     data::BoundGrid* DataGrid1 = nullptr; // items
     QLabel* Label7 = nullptr;
     QLabel* Label1 = nullptr; // movement number
@@ -80,14 +82,14 @@ public:
     platform::PictureButton* Command3 = nullptr; // Back to Main
     QLabel* Label13 = nullptr;
     QLineEdit* Text2 = nullptr; // log search
-    QFrame* Picture2 = nullptr;
+    QWidget* Picture2 = nullptr;
     data::BoundGrid* DataGrid2 = nullptr; // movement log
 
 protected:
     MovementForm(const data::SignInState& state, const QString& title, const MovementLayout& layout,
                  GridSource items, ListSource list, MovementLog log, QWidget* parent);
 
-    // A caption above a field.
+    // A caption of a field.
     QLabel* addCaption(platform::TwipsRect rect, const QString& text,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     // A display label: sunken, on the workspace colour.

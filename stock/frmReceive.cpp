@@ -57,16 +57,15 @@ ListSource suppliers() {
 }
 
 MovementLog receipts() {
-    const QStringList columns{Receive::TransNo,      Receive::Supplier,  Receive::ItemCode,
-                              Receive::Description,  Receive::Size,      Receive::Qty,
-                              Receive::DateReceived, Receive::RecievedBy};
-    const int widths[] = {900, 2000, 1100, 2200, 900, 700, 1300, 1700};
-    std::vector<data::GridColumn> grid;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        grid.push_back({columns[i], columns[i], widths[i]});
-    return {{{data::table::Receive, columns, Receive::DateReceived}, std::move(grid)},
-            data::query::receivequery,
-            {Receive::DateReceived, Receive::ItemCode, Receive::Description, Receive::Supplier}};
+    return {.table = data::table::Receive,
+            .columns = {Receive::TransNo, Receive::Supplier, Receive::ItemCode,
+                        Receive::Description, Receive::Size, Receive::Qty, Receive::DateReceived,
+                        Receive::RecievedBy},
+            .widths = {900, 2000, 1100, 2200, 900, 700, 1300, 1700},
+            .orderBy = Receive::DateReceived,
+            .storedQuery = data::query::receivequery,
+            .searchColumns = {Receive::DateReceived, Receive::ItemCode, Receive::Description,
+                              Receive::Supplier}};
 }
 
 } // namespace

@@ -362,6 +362,36 @@ private slots:
         QCOMPARE(accounts.RecordCount(), 2);
     }
 
+    void gridAndControlAgreeAfterAScanThatFindsNothing() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN");
+        addItem(folder, "IC-0001", "INK");
+        addItem(folder, "IC-0002", "PAD");
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        data::BoundGrid grid(nullptr, items);
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const auto clickRow = [&grid](int row) {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.visualRect(grid.model()->index(row, 1)).center());
+        };
+        clickRow(1);
+        QCOMPARE(items.currentRow(), 1);
+        QVERIFY(!items.scan({Condition::equals("ItemCode", "IC-9999")}));
+        // The grid shows no row current, as the data control has none.
+        QVERIFY(!grid.currentIndex().isValid());
+        QVERIFY(grid.selectionModel()->selectedRows().isEmpty());
+        // Clicking the row chosen before makes it current again.
+        clickRow(1);
+        QCOMPARE(items.currentRow(), 1);
+        QCOMPARE(items.text("ItemCode"), QString("IC-0001"));
+        QVERIFY(items.Update({{"Size", "SMALL"}}));
+        QCOMPARE(folder.scalar("SELECT Size FROM Items WHERE ItemCode = 'IC-0001'"),
+                 QVariant("SMALL"));
+    }
+
     void boundControlsFollowRequeries() {
         TestFolder folder;
         addItem(folder, "IC-0000", "PEN");
