@@ -153,7 +153,9 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     // The row of that very text stays the list's current row, so that the arrow keys go on
     // from it.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setCurrentIndex(findText(keptText_, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        setCurrentIndex(keptText_.isEmpty()
+                            ? -1
+                            : findText(keptText_, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         setEditText(keptText_);
     });
 }
