@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QListView>
 
 namespace data {
 
@@ -143,6 +144,11 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
     setCurrentIndex(-1);
+    // The list reads only the rows it shows: every item is as high as the first, and the
+    // box keeps the width its window gives it instead of measuring every item.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     // A re-query keeps the text chosen or typed.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { keptText_ = currentText(); });
