@@ -332,11 +332,17 @@ std::optional<std::vector<int>> Adodc::matching(const std::vector<Condition>& co
     return found;
 }
 
+int Adodc::find(const std::vector<Condition>& conditions) {
+    if (RecordCount() == 0)
+        return -1;
+    const auto found = matching(conditions, 1);
+    return found && !found->empty() ? found->front() : -1;
+}
+
 bool Adodc::scan(const std::vector<Condition>& conditions) {
     if (RecordCount() == 0)
         return false;
-    const auto found = matching(conditions, 1);
-    setCurrent(found && !found->empty() ? found->front() : -1);
+    setCurrent(find(conditions));
     return hasCurrent();
 }
 

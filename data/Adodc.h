@@ -101,6 +101,8 @@ public:
     // Finds the first row, from the first, where every condition holds; it becomes current.
     // No match leaves no row current. A null column satisfies no condition.
     bool scan(const std::vector<Condition>& conditions);
+    // The row a scan would find, or -1; the current row stays as it is.
+    int find(const std::vector<Condition>& conditions);
 
     // A column of the current row; empty text when it holds no value or no row is current.
     QString text(const ColumnRef& column) const;

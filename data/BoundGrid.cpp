@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QListView>
 
@@ -139,7 +140,7 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
 }
 
 BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField)
-    : QComboBox(parent), source_(rowSource) {
+    : QComboBox(parent), source_(rowSource), listField_(listField) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
@@ -149,11 +150,17 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
+    // Leaving the list matches its text against the rows exactly: a name typed in other
+    // letters is not turned into a listed one.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     // A re-query keeps the text chosen or typed.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { keptText_ = currentText(); });
+    // The row of that very text stays the list's current row, so that the arrow keys go on
+    // from it.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setCurrentIndex(-1);
+        // Found by the data control, which reads no row it does not need.
+        setCurrentIndex(source_.find({Condition::equals(listField_, keptText_)}));
         setEditText(keptText_);
     });
 }

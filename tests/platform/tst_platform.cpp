@@ -7,16 +7,20 @@
 #include "platform/MenuFlags.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "platform/PictureButton.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
+#include <QWindow>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -44,6 +48,35 @@ private slots:
         QCOMPARE(messages.last().title, QString("Ask"));
         platform::msgBox("Untitled", platform::Icon::Critical, QString(""));
         QCOMPARE(messages.last().title, QString(""));
+    }
+
+    // The box itself, without a responder: its window and the platform's window keep the
+    // title they are given, an empty one included.
+    void shownBoxKeepsItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("given") << QString("Critical Error");
+        QTest::newRow("none") << QString();
+    }
+
+    void shownBoxKeepsItsTitle() {
+        QFETCH(QString, title);
+        platform::setProgramTitle("Ledgrim");
+        QString shown = "not shown";
+        QString onPlatform = "not shown";
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            shown = box->windowTitle();
+            onPlatform = box->windowHandle() ? box->windowHandle()->title() : "no window";
+            box->close();
+        });
+        platform::msgBox("Password not match in the said Username.!", platform::Icon::Critical,
+                         title);
+        const QString expected = title.isNull() ? QString("Ledgrim") : title;
+        QCOMPARE(shown, expected);
+        QCOMPARE(onPlatform, expected);
     }
 
     void datesAndTimesAsTheSystemWritesThem() {
@@ -97,6 +130,27 @@ private slots:
         platform::FormWindow window(platform::TitleBar::None);
         window.show();
         QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    }
+
+    // Enter in a box without an Enter action presses no button of the window, not even the
+    // one the dialog would take as its default; a focused button clicks itself.
+    void enterPressesOnlyTheFocusedButton() {
+        platform::FormWindow window(platform::TitleBar::None);
+        auto* box = new QLineEdit(&window);
+        auto* save = new platform::PictureButton(&window, {0, 600, 600, 600}, {}, "Save");
+        int clicks = 0;
+        connect(save, &QPushButton::clicked, this, [&] { ++clicks; });
+        box->setFocus();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(clicks, 0);
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
         QVERIFY(window.isVisible());
     }
 
