@@ -184,6 +184,7 @@ void MainForm::buildMenus() {
     };
     for (const auto& [name, handler] : handlers)
         connect(m.item(name), &QAction::triggered, this, handler);
+    connectReportMenu();
 }
 
 void MainForm::buildStatusBar() {

@@ -4,6 +4,8 @@
 #include "data/SignInState.h"
 #include "platform/MenuFlags.h"
 #include "platform/StatusPanels.h"
+#include "reports/DataEnvironment1.h"
+#include "reports/ReportOptions.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +35,10 @@ public:
     const data::SignInState& state() const { return state_; }
     platform::MenuFlags& menus() { return *menus_; }
     platform::StatusPanels& statusBar1() { return *StatusBar1; }
+    // The reports' data environment of the run.
+    reports::DataEnvironment1& dataEnvironment() { return dataEnvironment_; }
+    // The report paths started from this window: its environment, state and place.
+    reports::ReportCaller reportCaller() { return {dataEnvironment_, state_, this}; }
 
     // The caption as it reads at this moment (it scrolls).
     QString caption() const { return windowTitle(); }
@@ -105,6 +111,16 @@ private:
     void mnuAU_Click();
     void mnuAS_Click();
     void mnuHhi_Click();
+    // The Reports menu (MainFormReports.cpp).
+    void connectReportMenu();
+    void runReportOptions(const reports::OptionDialogue& dialogue);
+    void mnuREmp_Click();
+    void mnuRSup_Click();
+    void mnuRCS_Click();
+    void mnuRIR_Click();
+    void mnuRRI_Click();
+    void mnuRII_Click();
+    void mnuRRet_Click();
 
     Shell& shell_;
     data::SignInState state_;
@@ -118,6 +134,7 @@ private:
 
     data::Adodc Adodc1; // Table3: the school president
     data::Adodc Adodc2; // Table4: the HRMO officer
+    reports::DataEnvironment1 dataEnvironment_;
 
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Text1 = nullptr;

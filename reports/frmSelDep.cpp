@@ -1,0 +1,52 @@
+#include "reports/frmSelDep.h"
+
+#include "data/BoundGrid.h"
+#include "data/Names.h"
+#include "platform/EnterKey.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureButton.h"
+#include "reports/PickerLayout.h"
+#include "reports/ShowReport.h"
+
+#include <QLabel>
+
+namespace reports {
+
+namespace {
+
+const QString department = "Department";
+
+} // namespace
+
+frmSelDep::frmSelDep(const ReportCaller& caller)
+    : platform::FormWindow(platform::TitleBar::None, caller.window), caller_(caller),
+      Adodc3(data::RecordSource::of(data::query::DepQuery)) {
+    const PickerLayout layout =
+        buildPicker(this, Adodc3, department, "Select Department", "Select Department");
+    Image3 = layout.Image3;
+    Label2 = layout.Label2;
+    DataCombo1 = layout.DataCombo1;
+    Image6 = layout.Image6;
+    Command1 = layout.Command1;
+    Command2 = layout.Command2;
+
+    platform::onEnter(DataCombo1, [this] { DataCombo1_Enter(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void frmSelDep::Command1_Click() {
+    if (DataCombo1->currentText().isEmpty()) {
+        platform::msgBox("No Employees to view.!", platform::Icon::Critical, "Select Department");
+        return;
+    }
+    DataCombo1_Enter();
+}
+
+// Enter prints at once, an empty text included: its report lists no one.
+void frmSelDep::DataCombo1_Enter() {
+    const QString listText = DataCombo1->currentText();
+    ShowReport(caller_.environment, caller_.state, Report::Employee,
+               FilterChoice::clause(department, listText), listText, this);
+}
+
+} // namespace reports
