@@ -11,6 +11,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Settings.h"
 #include "shell/LoginForm.h"
+#include "shell/WorkingWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,9 @@ void MainForm::buildMenus() {
     };
     for (const auto& [name, handler] : handlers)
         connect(m.item(name), &QAction::triggered, this, handler);
+    for (const WorkingWindow& row : workingWindows())
+        connect(m.item(row.menuItem), &QAction::triggered, this,
+                [this, &row] { openWorkingWindow(row, state_, this); });
     connectReportMenu();
 }
 

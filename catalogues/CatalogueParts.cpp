@@ -1,0 +1,91 @@
+#include "catalogues/CatalogueParts.h"
+
+#include "platform/Fonts.h"
+#include "platform/FormWindow.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace catalogues {
+
+namespace {
+
+// The hidden strip at the left of a framed grid: its row selectors.
+constexpr int selectorTwips = 360;
+
+// Empties its box on every click.
+class ClickEmpties : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            static_cast<QLineEdit*>(watched)->clear();
+        return false;
+    }
+};
+
+} // namespace
+
+QLabel* addCodeDisplay(QWidget* parent, platform::TwipsRect rect, Qt::Alignment alignment) {
+    QLabel* display = platform::addLabel(parent, rect, {}, platform::verdana(14.25, true));
+    display->setObjectName("Label1");
+    display->setFrameStyle(QFrame::Box | QFrame::Plain);
+    display->setAlignment(alignment | Qt::AlignVCenter);
+    platform::setBackColour(display, platform::workspaceColour());
+    platform::setForeColour(display, Qt::yellow);
+    return display;
+}
+
+QLineEdit* addEntryBox(QWidget* parent, platform::TwipsRect rect, const char* name) {
+    QLineEdit* box = platform::addTextBox(parent, rect, platform::verdana(9.75),
+                                          Qt::AlignRight | Qt::AlignVCenter);
+    box->setObjectName(name);
+    return box;
+}
+
+FramedGrid addFramedGrid(QWidget* parent, platform::TwipsRect frame, int gridWidth, int gridHeight,
+                         data::Adodc& source, std::vector<data::GridColumn> columns) {
+    auto* picture = new QWidget(parent);
+    picture->setObjectName("Picture1");
+    platform::place(picture, frame);
+    auto* grid = new data::BoundGrid(picture, source, std::move(columns));
+    grid->setObjectName("DataGrid1");
+    grid->setFont(platform::verdana(8.25));
+    grid->verticalHeader()->setFixedWidth(platform::pixels(selectorTwips));
+    platform::place(grid, {-selectorTwips, 0, gridWidth, gridHeight});
+    return {picture, grid};
+}
+
+SearchBand addSearchBand(QWidget* parent, platform::TwipsRect band, platform::TwipsRect caption,
+                         const QString& captionText, double captionPoints, platform::TwipsRect box,
+                         const QString& designText) {
+    auto* bar = new QLabel(parent);
+    bar->setObjectName("Label9");
+    platform::setBackColour(bar, platform::workspaceColour());
+    platform::place(bar, band);
+    QLabel* title =
+        platform::addHeadingTitle(parent, caption, captionText, platform::verdana(captionPoints));
+    title->setObjectName("Label11");
+    QLineEdit* search = platform::addTextBox(parent, box, platform::verdana(9.75),
+                                             Qt::AlignRight | Qt::AlignVCenter);
+    search->setText(designText);
+    return {bar, title, search};
+}
+
+void bindLiveSearch(QLineEdit* box, data::Adodc& list, const QString& storedQuery,
+                    const QStringList& columns) {
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [&list, storedQuery, columns](const QString& text) {
+                         list.search(storedQuery, columns, text);
+                     });
+    box->installEventFilter(new ClickEmpties(box));
+}
+
+void upperCase(QLineEdit* box) {
+    box->setText(box->text().toUpper());
+}
+
+} // namespace catalogues

@@ -1,0 +1,295 @@
+#include "catalogues/frmSupplier.h"
+
+#include "catalogues/CatalogueParts.h"
+#include "catalogues/frmOption.h"
+#include "data/KeyCode.h"
+#include "data/Names.h"
+#include "platform/EnterKey.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureButton.h"
+#include "platform/Pictures.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace catalogues {
+
+namespace {
+
+data::RecordSource supplierList() {
+    return {data::table::Supplier,
+            {"SupplierCode", "CompanyName", "ContactNo", "Address", "WebSite"},
+            "SupplierCode"};
+}
+
+// Supplier codes that items still hold count as used.
+const data::KeyCodeRule itemSupplierCodes{data::supplierCodes.prefix, data::table::Items,
+                                          "SupplierCode", data::KeyCodeRule::Last::HighestCode};
+
+// The next supplier code: after the highest code in Supplier and in Items.SupplierCode
+// together. Either part steps past the codes of its own table and lies above every code of
+// the other one when it is the larger, so the larger is free in both.
+std::optional<QString> nextSupplierCode(data::Connection& connection) {
+    const data::NextCode suppliers = data::nextKeyCode(data::supplierCodes, connection);
+    if (!suppliers.readOk || !suppliers.code)
+        return std::nullopt;
+    const data::NextCode items = data::nextKeyCode(itemSupplierCodes, connection);
+    if (!items.readOk || !items.code)
+        return std::nullopt;
+    return std::max(*suppliers.code, *items.code);
+}
+
+} // namespace
+
+frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
+    : platform::FormWindow(platform::TitleBar::None, parent), Adodc1(supplierList()),
+      Adodc2(data::RecordSource::of(data::query::ItemsQuery)), state_(state),
+      suppliers_(data::RecordSource::of(data::table::Supplier)) {
+    Image6 = platform::addPicture(this, {-360, 6000, 2985, 2745}, platform::picture("background"));
+    Label2 = platform::addHeadingBand(this, {0, 0, 9135, 615});
+    Image3 = platform::addPicture(this, {120, 120, 480, 480}, platform::picture("heading"));
+    Label3 = platform::addHeadingTitle(this, {720, 120, 8175, 495}, supplierHeading,
+                                       platform::verdana(14.25, true));
+
+    const QFont captionFont = platform::verdana(9.75);
+    Label7 = platform::addLabel(this, {120, 840, 2055, 255}, "SupplierCode", captionFont);
+    Label6 = platform::addLabel(this, {2280, 840, 3855, 255}, "Company Name", captionFont);
+    Label5 = platform::addLabel(this, {6360, 840, 2655, 255}, "Contact Number", captionFont);
+    Label4 = platform::addLabel(this, {120, 1680, 4695, 255}, "Address", captionFont);
+    Label8 =
+        platform::addLabel(this, {4920, 1680, 4095, 255}, "WebSite/Email Address", captionFont);
+    Label1 = addCodeDisplay(this, {120, 1080, 2055, 375}, Qt::AlignHCenter);
+
+    // Created in reading order, which is the order Tab moves in.
+    Text1 = addEntryBox(this, {2280, 1080, 3855, 375}, "Text1");
+    Text2 = addEntryBox(this, {6360, 1080, 2655, 375}, "Text2");
+    Text3 = addEntryBox(this, {120, 1920, 4695, 375}, "Text3");
+    Text4 = addEntryBox(this, {4920, 1920, 4095, 375}, "Text4");
+
+    const std::vector<data::GridColumn> supplierColumns{{"SupplierCode", "SupplierCode", 1300},
+                                                        {"CompanyName", "CompanyName", 2200},
+                                                        {"ContactNo", "ContactNo", 1500},
+                                                        {"Address", "Address", 2200},
+                                                        {"WebSite", "WebSite", 2000}};
+    const FramedGrid grid =
+        addFramedGrid(this, {120, 2400, 8895, 5055}, 9200, 5000, Adodc1, supplierColumns);
+    Picture1 = grid.frame;
+    DataGrid1 = grid.grid;
+
+    Frame1 = new QGroupBox("View Supplies", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFont(platform::verdana(9.75));
+    Frame1->setAutoFillBackground(true);
+    platform::place(Frame1, {120, 2400, 8895, 5055});
+    Label10 = new QLabel(Frame1);
+    Label10->setObjectName("Label10");
+    Label10->hide();
+    DataCombo1 = new data::BoundCombo(Frame1, Adodc1, "CompanyName");
+    DataCombo1->setObjectName("DataCombo1");
+    DataCombo1->setEditText("Select Supplier");
+    platform::place(DataCombo1, {120, 360, 4215, 360});
+    const FramedGrid supplies = addFramedGrid(Frame1, {120, 720, 8655, 4215}, 8950, 4150, Adodc2,
+                                              {{"ItemCode", "ItemCode", 1300},
+                                               {"ItemDescription", "ItemDescription", 3600},
+                                               {"Size", "Size", 1600},
+                                               {"SupplierCode", "SupplierCode", 1500}});
+    Picture2 = supplies.frame;
+    Picture2->setObjectName("Picture2");
+    DataGrid2 = supplies.grid;
+    DataGrid2->setObjectName("DataGrid2");
+    Frame1->hide();
+
+    Command1 =
+        new platform::PictureButton(this, {120, 7560, 615, 735}, platform::picture("save"), "Save");
+    Command1->setObjectName("Command1");
+    Command2 = new platform::PictureButton(this, {720, 7560, 615, 735}, platform::picture("edit"),
+                                           "Update Changes");
+    Command2->setObjectName("Command2");
+    Command4 = new platform::PictureButton(this, {3120, 7560, 615, 735}, platform::picture("view"),
+                                           "View Supplies");
+    Command4->setObjectName("Command4");
+    Command5 = new platform::PictureButton(this, {3120, 7560, 615, 735}, platform::picture("hide"),
+                                           "Hide Supplies");
+    Command5->setObjectName("Command5");
+    Command5->hide();
+    const SearchBand search = addSearchBand(this, {3840, 7560, 4455, 735}, {3960, 7600, 4215, 255},
+                                            "Search for SupplierCode or Company Name", 8.25,
+                                            {3840, 7920, 4455, 375}, "Search here");
+    Label9 = search.band;
+    Label11 = search.caption;
+    Text5 = search.box;
+    Text5->setObjectName("Text5");
+    Command3 = new platform::PictureButton(this, {8400, 7560, 615, 735}, platform::picture("back"),
+                                           "Back to Main");
+    Command3->setObjectName("Command3");
+
+    platform::onEnter(Text1, [this] {
+        upperCase(Text1);
+        SearchDuplicateSupplier();
+    });
+    platform::onEnter(Text2, [this] {
+        upperCase(Text2);
+        Text3->setFocus();
+    });
+    platform::onEnter(Text3, [this] {
+        upperCase(Text3);
+        Text4->setFocus();
+    });
+    platform::onEnter(Text4, [this] { SearchDuplicateWebSite(); });
+    platform::onEnter(DataGrid1, [this] { DataGrid1_Enter(); });
+    platform::onEnter(DataCombo1, [this] { DataCombo1_Click(); });
+    connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { SaveSupplier(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command4, &QPushButton::clicked, this, [this] { showSupplies(true); });
+    connect(Command5, &QPushButton::clicked, this, [this] { showSupplies(false); });
+    bindLiveSearch(Text5, Adodc1, "supplierquery", {"suppliercode", "companyname"});
+
+    Form_Load();
+}
+
+void frmSupplier::Form_Load() {
+    platform::placeWindow(this, {3900, 2200, 9120, 8430});
+    SupCode_Autonum();
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Adodc2.empty();
+    Text1->setFocus();
+}
+
+QString frmSupplier::headingText() const {
+    return Label3->text();
+}
+
+void frmSupplier::SupCode_Autonum() {
+    Adodc1.Refresh();
+    // Without a code that is free, the display stays empty and a save is refused.
+    Label1->setText(nextSupplierCode(codes_).value_or(QString()));
+    Adodc1.MoveLast();
+}
+
+void frmSupplier::clearFields() {
+    Label1->clear();
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+}
+
+void frmSupplier::SearchDuplicateSupplier() {
+    if (!Adodc1.Refresh())
+        return;
+    if (Adodc1.scan({data::Condition::equals("CompanyName", Text1->text())})) {
+        platform::msgBox(
+            {Text1->text() + " - is already exist in the List.!", " ", "Duplicate Data."},
+            platform::Icon::Critical, "Invalid Input");
+        clearFields();
+        SupCode_Autonum();
+        Text1->setFocus();
+        return;
+    }
+    Text2->setFocus();
+}
+
+void frmSupplier::SearchDuplicateWebSite() {
+    if (!Adodc1.Refresh())
+        return;
+    if (Adodc1.scan({data::Condition::equals("WebSite", Text4->text())})) {
+        platform::msgBox({Text4->text(), "is already exist in the List.!", " ", "Duplicate Data."},
+                         platform::Icon::Critical, "Invalid Input");
+        Text4->clear();
+        Text4->setFocus();
+        return;
+    }
+    Command1->setEnabled(true);
+    SaveSupplier();
+}
+
+void frmSupplier::SaveSupplier() {
+    if (Text1->text().isEmpty() || Text2->text().isEmpty() || Text3->text().isEmpty() ||
+        Text4->text().isEmpty() || Label1->text().isEmpty()) {
+        platform::msgBox("Fields cannot contain null value.!", platform::Icon::Critical,
+                         "ProcessFailed");
+        return;
+    }
+    if (!Adodc1.Refresh() || !Adodc1.AddNew({{"SupplierCode", Label1->text()},
+                                             {"CompanyName", Text1->text()},
+                                             {"Address", Text3->text()},
+                                             {"ContactNo", Text2->text()},
+                                             {"WebSite", Text4->text()}}))
+        return;
+    Adodc1.Refresh();
+    platform::msgBox(Text1->text() + "  is added in the Supplier's List.",
+                     platform::Icon::Information, "Save Complete");
+    clearFields();
+    SupCode_Autonum();
+    Text1->setFocus();
+}
+
+void frmSupplier::DataGrid1_Enter() {
+    if (!Adodc1.hasCurrent())
+        return;
+    Label1->setText(Adodc1.text("SupplierCode"));
+    Text1->setText(Adodc1.text("CompanyName"));
+    Text2->setText(Adodc1.text("ContactNo"));
+    Text3->setText(Adodc1.text("Address"));
+    Text4->setText(Adodc1.text("WebSite"));
+    showRecordOptions(*this, state_, this);
+}
+
+void frmSupplier::editRecord() {
+    Command2->setEnabled(true);
+}
+
+void frmSupplier::recordDeleted() {
+    clearFields();
+    SupCode_Autonum();
+}
+
+void frmSupplier::backToRecord() {
+    clearFields();
+    SupCode_Autonum();
+}
+
+void frmSupplier::Command2_Click() {
+    if (suppliers_.Refresh() &&
+        suppliers_.scan({data::Condition::equals("SupplierCode", Label1->text())}) &&
+        !suppliers_.Update({{"CompanyName", Text1->text()},
+                            {"Address", Text3->text()},
+                            {"ContactNo", Text2->text()},
+                            {"WebSite", Text4->text()}}))
+        return;
+    Adodc1.Refresh();
+    clearFields();
+    SupCode_Autonum();
+    Command2->setEnabled(false);
+}
+
+void frmSupplier::showSupplies(bool shown) {
+    Frame1->setVisible(shown);
+    Picture1->setVisible(!shown);
+    Command4->setVisible(!shown);
+    Command5->setVisible(shown);
+}
+
+void frmSupplier::DataCombo1_Click() {
+    if (Adodc1.Refresh() &&
+        Adodc1.scan({data::Condition::equals("CompanyName", DataCombo1->currentText())})) {
+        Label10->setText(Adodc1.text("SupplierCode"));
+        DisplaySupplier();
+    }
+}
+
+void frmSupplier::DisplaySupplier() {
+    if (!Adodc2.Refresh() || Adodc2.RecordCount() == 0)
+        return;
+    if (Adodc2.scan({data::Condition::equals("SupplierCode", Label10->text())}))
+        Adodc2.narrow("SupplierCode", Label10->text());
+    else
+        Adodc2.empty();
+}
+
+} // namespace catalogues

@@ -1,0 +1,53 @@
+#include "shell/WorkingWindows.h"
+
+#include "catalogues/frmItems.h"
+#include "catalogues/frmSupplier.h"
+#include "platform/MessageBox.h"
+#include "platform/Modal.h"
+#include "reports/frmInventory.h"
+#include "shell/MainForm.h"
+
+namespace shell {
+
+namespace {
+
+// The current-stock window prints through the run's data environment, which the main window
+// holds.
+std::unique_ptr<QDialog> createInventory(const data::SignInState&, QWidget* parent) {
+    return std::make_unique<reports::frmInventory>(qobject_cast<MainForm*>(parent)->reportCaller());
+}
+
+} // namespace
+
+const std::vector<WorkingWindow>& workingWindows() {
+    // Menu item, window, controls disabled for a limited user in this order.
+    static const std::vector<WorkingWindow> rows{
+        {"mnuMSup",
+         create<catalogues::frmSupplier>,
+         {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "DataGrid1"}},
+        {"mnuFOCS", createInventory, {"DataGrid1"}},
+        {"mnuMPDb",
+         create<catalogues::frmItems>,
+         {"Text1", "Text2", "DataGrid1", "Command1", "Command2"}},
+    };
+    return rows;
+}
+
+void openWorkingWindow(const WorkingWindow& row, const data::SignInState& state, QWidget* parent) {
+    const std::unique_ptr<QDialog> window = row.create(state, parent);
+    if (!data::isAdministrator(state)) {
+        for (const char* name : row.disabledForLimited) {
+            auto* control = window->findChild<QWidget*>(name);
+            if (!control) {
+                platform::msgBox(QString("The window cannot be opened: it has no control %1.")
+                                     .arg(QString::fromLatin1(name)),
+                                 platform::Icon::Critical, "Error");
+                return;
+            }
+            control->setEnabled(false);
+        }
+    }
+    platform::showModal(*window);
+}
+
+} // namespace shell
