@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace reports {
 
@@ -19,6 +20,10 @@ PickerLayout buildPicker(QDialog* window, data::Adodc& listSource, const QString
     list->setObjectName("DataCombo1");
     list->setFont(platform::verdana(8.25));
     platform::place(list, {120, 600, 3135, 315});
+    // The list's text is the value a report reads, exactly as picked or typed: typing is not
+    // completed, and leaving the box with a typed name picks no entry.
+    list->setCompleter(nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
 
     platform::addRectangle(window, {120, 960, 3135, 975});
     QLabel* picture =

@@ -7,6 +7,8 @@
 #include "reports/frmSelDep.h"
 #include "reports/frmSelSup.h"
 
+#include <QLabel>
+
 namespace reports {
 
 namespace {

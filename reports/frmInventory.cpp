@@ -96,6 +96,8 @@ frmInventory::frmInventory(const ReportCaller& caller)
 
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     platform::onClick(Text1, [this] { Text1->clear(); });
+    // Enter in the search box has no action: it presses no button either.
+    platform::onEnter(Text1, [] {});
     platform::onEnter(DataGrid1, [this] { DataGrid1_Enter(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);

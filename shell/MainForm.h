@@ -35,7 +35,7 @@ public:
     const data::SignInState& state() const { return state_; }
     platform::MenuFlags& menus() { return *menus_; }
     platform::StatusPanels& statusBar1() { return *StatusBar1; }
-    // The reports' data environment of the run.
+    // The reports' data source, one for the run.
     reports::DataEnvironment1& dataEnvironment() { return dataEnvironment_; }
     // The report paths started from this window: its environment, state and place.
     reports::ReportCaller reportCaller() { return {dataEnvironment_, state_, this}; }
@@ -124,6 +124,7 @@ private:
 
     Shell& shell_;
     data::SignInState state_;
+    reports::DataEnvironment1 dataEnvironment_;
     platform::MenuFlags* menus_ = nullptr;
     platform::StatusPanels* StatusBar1 = nullptr;
 
@@ -134,7 +135,6 @@ private:
 
     data::Adodc Adodc1; // Table3: the school president
     data::Adodc Adodc2; // Table4: the HRMO officer
-    reports::DataEnvironment1 dataEnvironment_;
 
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Text1 = nullptr;

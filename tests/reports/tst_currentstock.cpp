@@ -4,11 +4,13 @@
 #include "Widgets.h"
 
 #include "data/BoundGrid.h"
+#include "platform/PictureButton.h"
 #include "reports/frmInventory.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 using platform::Icon;
 using reports::Report;
@@ -57,8 +59,9 @@ QStringList shownRow(const reports::frmInventory& window, int row) {
     const QAbstractItemModel* model = window.DataGrid1->model();
     for (int column = 0; column < model->columnCount(); ++column) {
         const QModelIndex index = model->index(row, column);
-        cells << window.DataGrid1->itemDelegateForIndex(index)->displayText(index.data(),
-                                                                             QLocale());
+        const auto* delegate =
+            static_cast<QStyledItemDelegate*>(window.DataGrid1->itemDelegateForIndex(index));
+        cells << delegate->displayText(index.data(), QLocale());
     }
     return cells;
 }
@@ -318,8 +321,9 @@ void CurrentStockTest::keyboardOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
-    QCOMPARE(order, (QList<QWidget*>{window.Text1, window.DataGrid1, window.Command2,
-                                     window.Command1, window.Text1}));
+    const QList<QWidget*> expected{window.Text1, window.DataGrid1, window.Command2,
+                                   window.Command1, window.Text1};
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(CurrentStockTest)

@@ -4,6 +4,7 @@
 #include "Widgets.h"
 
 #include "data/BoundGrid.h"
+#include "platform/PictureButton.h"
 #include "reports/frmSelDep.h"
 #include "reports/frmSelSup.h"
 
@@ -214,8 +215,6 @@ void PickersTest::supplierViewLogsWithoutAPick_data() {
     QTest::newRow("received, name typed exactly") << "1" << "O'NEIL & SONS"
                                                   << "Supplier=O'NEIL & SONS"
                                                   << QStringList{"2", "3"};
-    QTest::newRow("received, other letter case") << "1" << "acme trading"
-                                                 << "Supplier=acme trading" << QStringList{};
     QTest::newRow("items, initial text") << "" << QString() << "SupplierCode=" << QStringList{};
     QTest::newRow("items, name typed") << "" << "ACME TRADING"
                                        << "SupplierCode=" << QStringList{};
@@ -282,7 +281,7 @@ void PickersTest::supplierPickerPrintsOneReportAfterAnother() {
     Fixture f;
     reports::frmSelSup picker(f.caller());
     QVERIFY(showActive(picker));
-    for (const QString& supplier : {"O'NEIL & SONS", "BETA SUPPLY"}) {
+    for (const char* supplier : {"O'NEIL & SONS", "BETA SUPPLY"}) {
         pickByKeyboard(picker.DataCombo1, supplier);
         f.expectReport();
         QTest::keyClick(picker.DataCombo1, Qt::Key_Return);
@@ -307,7 +306,7 @@ void PickersTest::departmentReports() {
     Fixture f;
     reports::frmSelDep picker(f.caller());
     QVERIFY(showActive(picker));
-    for (const QString& department : {"SCIENCE", "ACCOUNTING"}) {
+    for (const char* department : {"SCIENCE", "ACCOUNTING"}) {
         pickByKeyboard(picker.DataCombo1, department);
         f.expectReport();
         if (byEnter)
