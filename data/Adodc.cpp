@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
+#include "data/Statement.h"
+
+#include <charconv>
 #include <cstring>
 
 namespace data {
@@ -19,57 +21,32 @@ QString quoted(const QString& identifier) {
     return '"' + text + '"';
 }
 
-// Finalizes its statement on every path out.
-class Statement {
-public:
-    Statement(sqlite3* db, const QString& sql) {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt_,
-                               nullptr) != SQLITE_OK)
-            stmt_ = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+// A number as a person writes it: 5, 2.5, -5; never 5.0. The same under every locale.
+std::size_t formatReal(double value, char* buffer, std::size_t size) {
+    const auto result = std::to_chars(buffer, buffer + size, value, std::chars_format::general, 15);
+    return static_cast<std::size_t>(result.ptr - buffer);
+}
 
-    sqlite3_stmt* get() const { return stmt_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-
-    bool bind(int index, const QVariant& value) {
-        if (value.isNull())
-            return sqlite3_bind_null(stmt_, index) == SQLITE_OK;
-        switch (value.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return sqlite3_bind_double(stmt_, index, value.toDouble()) == SQLITE_OK;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-            return sqlite3_bind_int64(stmt_, index, value.toLongLong()) == SQLITE_OK;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            return sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),
-                                     SQLITE_TRANSIENT) == SQLITE_OK;
-        }
-        }
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-// A number as a person writes it: 5, 2.5, -5; never 5.0.
-int formatReal(double value, char* buffer, size_t size) {
-    return std::snprintf(buffer, size, "%.15g", value);
+// The whole text as a number, read the same under every locale; 0 when it is none.
+double parseNumber(const char* text, std::size_t length) {
+    double value = 0;
+    const char* end = text + length;
+    const auto result = std::from_chars(text, end, value);
+    return result.ec == std::errc() && result.ptr == end ? value : 0.0;
 }
 
 } // namespace
 
 Adodc::Adodc(RecordSource source, QObject* parent)
-    : QObject(parent), source_(std::move(source)), baseTable_(baseTable(source_.source)) {}
+    : QObject(parent), source_(std::move(source)), baseTable_(baseTable(source_.source)),
+      connection_(std::make_shared<Connection>()) {}
 
 Adodc::~Adodc() = default;
+
+void Adodc::shareConnection(SharedConnection connection) {
+    if (connection)
+        connection_ = std::move(connection);
+}
 
 void Adodc::setRecordSource(RecordSource source) {
     source_ = std::move(source);
@@ -110,61 +87,51 @@ bool Adodc::search(const QString& storedQuery, const QStringList& columns, const
 }
 
 bool Adodc::read(const QString& sql, const QStringList& searchValues) {
-    sqlite3* db = connection_.handle();
-    if (!db)
-        return fail(QString("The list \"%1\" could not be read.\n%2")
-                        .arg(source_.source, connection_.lastError()));
-    Statement stmt(db, sql);
-    for (int i = 0; stmt && i < searchValues.size(); ++i)
-        stmt.bind(i + 1, searchValues[i]);
-    if (!stmt) {
-        connection_.takeErrorFromHandle();
-        return fail(QString("The list \"%1\" could not be read.\n%2")
-                        .arg(source_.source, connection_.lastError()));
-    }
+    Statement stmt(*connection_, sql);
+    for (qsizetype i = 0; i < searchValues.size(); ++i)
+        stmt.bind(static_cast<int>(i) + 1, searchValues[i]);
+    if (!stmt)
+        return fail(
+            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
 
-    const int columnCount = sqlite3_column_count(stmt.get()) - 1;
+    const int columnCount = sqlite3_column_count(stmt.handle()) - 1;
     QStringList columns;
     for (int c = 0; c < columnCount; ++c)
-        columns << QString::fromUtf8(sqlite3_column_name(stmt.get(), c + 1));
+        columns << QString::fromUtf8(sqlite3_column_name(stmt.handle(), c + 1));
 
     std::vector<std::int64_t> rowIds;
     std::vector<std::uint32_t> offsets{0};
     std::vector<CellType> types;
     std::string arena;
     char number[32];
-    int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        rowIds.push_back(sqlite3_column_int64(stmt.get(), 0));
+    while (stmt.next()) {
+        rowIds.push_back(sqlite3_column_int64(stmt.handle(), 0));
         for (int c = 1; c <= columnCount; ++c) {
-            switch (sqlite3_column_type(stmt.get(), c)) {
+            switch (sqlite3_column_type(stmt.handle(), c)) {
             case SQLITE_NULL:
                 types.push_back(CellType::Null);
                 break;
             case SQLITE_FLOAT: {
                 types.push_back(CellType::Real);
-                const int length =
-                    formatReal(sqlite3_column_double(stmt.get(), c), number, sizeof number);
-                arena.append(number, static_cast<size_t>(length));
+                arena.append(number, formatReal(sqlite3_column_double(stmt.handle(), c), number,
+                                                sizeof number));
                 break;
             }
             default: {
-                types.push_back(sqlite3_column_type(stmt.get(), c) == SQLITE_INTEGER
+                types.push_back(sqlite3_column_type(stmt.handle(), c) == SQLITE_INTEGER
                                     ? CellType::Integer
                                     : CellType::Text);
-                const auto* text = sqlite3_column_text(stmt.get(), c);
+                const auto* text = sqlite3_column_text(stmt.handle(), c);
                 arena.append(reinterpret_cast<const char*>(text),
-                             static_cast<size_t>(sqlite3_column_bytes(stmt.get(), c)));
+                             static_cast<size_t>(sqlite3_column_bytes(stmt.handle(), c)));
             }
             }
             offsets.push_back(static_cast<std::uint32_t>(arena.size()));
         }
     }
-    if (rc != SQLITE_DONE) {
-        connection_.takeErrorFromHandle();
-        return fail(QString("The list \"%1\" could not be read.\n%2")
-                        .arg(source_.source, connection_.lastError()));
-    }
+    if (!stmt.ok())
+        return fail(
+            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
 
     columns_ = columns;
     rowIds_ = std::move(rowIds);
@@ -180,9 +147,10 @@ bool Adodc::read(const QString& sql, const QStringList& searchValues) {
 }
 
 int Adodc::columnIndex(const ColumnRef& column) const {
-    if (const int* position = std::get_if<int>(&column))
-        return *position >= 0 && *position < columns_.size() ? *position : -1;
-    const QString& name = std::get<QString>(column);
+    if (column.byPosition())
+        return column.position() >= 0 && column.position() < columns_.size() ? column.position()
+                                                                             : -1;
+    const QString& name = column.name();
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -194,9 +162,7 @@ QString Adodc::columnName(const ColumnRef& column) const {
     if (index >= 0)
         return columns_[index];
     // Before the first re-query a column is known only by its name.
-    if (const QString* name = std::get_if<QString>(&column))
-        return *name;
-    return {};
+    return column.byPosition() ? QString() : column.name();
 }
 
 void Adodc::setCurrent(int row) {
@@ -224,16 +190,27 @@ void Adodc::MoveLast() {
     setCurrentRow(RecordCount() - 1);
 }
 
+std::size_t Adodc::storedCell(int storedRow, int column) const {
+    return static_cast<std::size_t>(storedRow) * static_cast<std::size_t>(columns_.size()) +
+           static_cast<std::size_t>(column);
+}
+
+std::size_t Adodc::cell(int row, int column) const {
+    return storedCell(visible_[static_cast<std::size_t>(row)], column);
+}
+
 bool Adodc::holds(int storedRow, int column, const Condition& condition,
                   const QByteArray& wanted) const {
-    const size_t cell = static_cast<size_t>(storedRow) * columns_.size() + column;
-    const size_t length = offsets_[cell + 1] - offsets_[cell];
+    const std::size_t cell = storedCell(storedRow, column);
+    const std::size_t length = offsets_[cell + 1] - offsets_[cell];
     // A column without a value, or with empty text, satisfies no condition.
     if (types_[cell] == CellType::Null || length == 0)
         return false;
     const char* value = arena_.data() + offsets_[cell];
     if (condition.secret)
-        return credential::match(condition.value, QString::fromUtf8(value, length)).matched;
+        return credential::match(condition.value,
+                                 QString::fromUtf8(value, static_cast<qsizetype>(length)))
+            .matched;
     return length == static_cast<size_t>(wanted.size()) &&
            std::memcmp(value, wanted.constData(), length) == 0;
 }
@@ -265,7 +242,8 @@ bool Adodc::scan(const std::vector<Condition>& conditions) {
     for (int row = 0; row < RecordCount(); ++row) {
         bool all = true;
         for (size_t i : order)
-            if (!holds(visible_[row], columns[i], conditions[i], wanted[i])) {
+            if (!holds(visible_[static_cast<std::size_t>(row)], columns[i], conditions[i],
+                       wanted[i])) {
                 all = false;
                 break;
             }
@@ -285,22 +263,32 @@ QString Adodc::text(const ColumnRef& column) const {
     return text(current_, index);
 }
 
+double Adodc::number(const ColumnRef& column) const {
+    const int index = columnIndex(column);
+    if (current_ < 0 || index < 0)
+        return 0.0;
+    const std::size_t at = cell(current_, index);
+    if (types_[at] == CellType::Null)
+        return 0.0;
+    return parseNumber(arena_.data() + offsets_[at], offsets_[at + 1] - offsets_[at]);
+}
+
 QString Adodc::text(int row, int column) const {
     if (row < 0 || row >= RecordCount() || column < 0 || column >= columns_.size())
         return {};
-    const size_t cell = static_cast<size_t>(visible_[row]) * columns_.size() + column;
-    return QString::fromUtf8(arena_.data() + offsets_[cell],
-                             static_cast<qsizetype>(offsets_[cell + 1] - offsets_[cell]));
+    const std::size_t at = cell(row, column);
+    return QString::fromUtf8(arena_.data() + offsets_[at],
+                             static_cast<qsizetype>(offsets_[at + 1] - offsets_[at]));
 }
 
 bool Adodc::isNull(int row, int column) const {
     if (row < 0 || row >= RecordCount() || column < 0 || column >= columns_.size())
         return true;
-    return types_[static_cast<size_t>(visible_[row]) * columns_.size() + column] == CellType::Null;
+    return types_[cell(row, column)] == CellType::Null;
 }
 
 std::int64_t Adodc::currentRowId() const {
-    return rowIds_[visible_[current_]];
+    return rowIds_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(current_)])];
 }
 
 bool Adodc::AddNew(const std::vector<Assignment>& values) {
@@ -355,18 +343,12 @@ bool Adodc::write(const QString& sql, const std::vector<QVariant>& values, const
                   bool needsOneRow) {
     if (baseTable_.isEmpty())
         return fail(QString("The list \"%1\" is not in the database.").arg(source_.source));
-    sqlite3* db = connection_.handle();
-    if (!db)
-        return fail(failure + "\n" + connection_.lastError());
-    Statement stmt(db, sql);
-    bool bound = static_cast<bool>(stmt);
-    for (size_t i = 0; bound && i < values.size(); ++i)
-        bound = stmt.bind(static_cast<int>(i) + 1, values[i]);
-    if (!bound || sqlite3_step(stmt.get()) != SQLITE_DONE) {
-        connection_.takeErrorFromHandle();
-        return fail(failure + "\n" + connection_.lastError());
-    }
-    if (needsOneRow && sqlite3_changes(db) != 1)
+    Statement stmt(*connection_, sql);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        stmt.bind(static_cast<int>(i) + 1, values[i]);
+    if (!stmt.run())
+        return fail(failure + "\n" + stmt.error());
+    if (needsOneRow && sqlite3_changes(connection_->handle()) != 1)
         return fail(failure + "\nThe row is no longer in the database.");
     return true;
 }

@@ -9,13 +9,26 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace data {
 
 // A column reached by its name or by its position (counted from 0).
-using ColumnRef = std::variant<QString, int>;
+class ColumnRef {
+public:
+    ColumnRef(const QString& name) : name_(name) {}
+    ColumnRef(const char* name) : name_(QString::fromUtf8(name)) {}
+    ColumnRef(int position) : position_(position), byPosition_(true) {}
+
+    bool byPosition() const { return byPosition_; }
+    int position() const { return position_; }
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+    int position_ = -1;
+    bool byPosition_ = false;
+};
 
 // One condition of a scan. Text compares exactly: letter case kept, nothing trimmed. A column
 // that holds no value or empty text satisfies no condition.
@@ -90,6 +103,9 @@ public:
 
     // A column of the current row; empty text when it holds no value or no row is current.
     QString text(const ColumnRef& column) const;
+    // A column of the current row as a number: 0 when it holds no value, empty text or text
+    // that is no number, or when no row is current.
+    double number(const ColumnRef& column) const;
     // A column of any held row (for bound controls).
     QString text(int row, int column) const;
     bool isNull(int row, int column) const;
@@ -106,8 +122,13 @@ public:
     // Drops every held row until the next re-query.
     void empty();
 
+    // The connection this data control reads and writes through: its own, or one shared
+    // with other data controls (of one window) so that their writes join one transaction.
+    Connection& connection() const { return *connection_; }
+    void shareConnection(SharedConnection connection);
+
     // Closes the connection; the next operation opens it again.
-    void closeConnection() { connection_.close(); }
+    void closeConnection() { connection_->close(); }
 
 signals:
     // The held rows changed (re-query, search, narrowing, emptying).
@@ -125,6 +146,8 @@ private:
     bool holds(int storedRow, int column, const Condition& condition,
                const QByteArray& wanted) const;
     std::int64_t currentRowId() const;
+    std::size_t storedCell(int storedRow, int column) const;
+    std::size_t cell(int row, int column) const;
     void setCurrent(int row);
 
     RecordSource source_;
@@ -132,7 +155,7 @@ private:
     // The live search in force: the columns tested and the typed text.
     QStringList searchColumns_;
     QString searchText_;
-    Connection connection_;
+    SharedConnection connection_;
 
     QStringList columns_;
     // Cells of the rows read, row by row: each cell's text lies in arena_ between offsets.

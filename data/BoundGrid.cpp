@@ -32,7 +32,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return source_.text(index.row(), shown_[index.column()].position);
+        return source_.text(index.row(), shown_[static_cast<std::size_t>(index.column())].position);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -40,10 +40,12 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return shown_[section].caption;
+        return shown_[static_cast<std::size_t>(section)].caption;
     }
 
-    int widthTwips(int section) const { return shown_[section].widthTwips; }
+    int widthTwips(int section) const {
+        return shown_[static_cast<std::size_t>(section)].widthTwips;
+    }
     int count() const { return static_cast<int>(shown_.size()); }
 
 private:
@@ -124,7 +126,13 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
                     source_.setCurrentRow(current.row());
             });
     connect(&source_, &Adodc::currentChanged, this, [this](int row) {
-        if (row >= 0 && row != currentIndex().row())
+        if (row < 0) {
+            // No row current (a scan that found nothing): the grid shows none either, so a
+            // click on any row makes it current again.
+            selectionModel()->clear();
+            return;
+        }
+        if (row != currentIndex().row())
             setCurrentIndex(this->model()->index(row, std::max(0, currentIndex().column())));
     });
 }

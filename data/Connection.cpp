@@ -1,23 +1,20 @@
 #include "data/Connection.h"
 
 #include "data/Search.h"
+#include "data/Statement.h"
 #include "platform/ProgramInfo.h"
 
 #include <QDir>
 
 #include <sqlite3.h>
 
-#include <set>
-
 namespace data {
 
 namespace {
 
-// Every connection the program holds open, so a restore can close them all.
-std::set<Connection*>& openConnections() {
-    static std::set<Connection*> connections;
-    return connections;
-}
+// The first of the program's open connections. A plain pointer: it outlives every connection,
+// however late one is destroyed at exit.
+constinit Connection* firstOpen = nullptr;
 
 } // namespace
 
@@ -49,6 +46,8 @@ sqlite3* Connection::handle() {
         return nullptr;
     }
     db_ = db;
+    ++openings_;
+    link();
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
     if (!registerSearchFunctions(db_))
@@ -63,23 +62,26 @@ sqlite3* Connection::handle() {
         lastError_ = reason;
         return nullptr;
     }
-    openConnections().insert(this);
     return db_;
 }
 
 void Connection::close() {
     if (!db_)
         return;
+    finalizeKept();
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    openConnections().erase(this);
+    unlink();
 }
 
 bool Connection::execute(const char* sql) {
+    sqlite3* db = handle();
+    if (!db)
+        return false;
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+    lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
     sqlite3_free(message);
     return false;
 }
@@ -88,16 +90,67 @@ void Connection::takeErrorFromHandle() {
     lastError_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
 }
 
+Connection::Stamp Connection::changeStamp() {
+    Statement version(*this, "PRAGMA data_version", Statement::Reuse::Kept);
+    if (!version.next())
+        return {};
+    return {true, version.integer(0), sqlite3_total_changes64(db_), openings_, rollbacks_};
+}
+
+sqlite3_stmt* Connection::takeKept(const std::string& sql) {
+    const auto found = kept_.find(sql);
+    if (found == kept_.end())
+        return nullptr;
+    sqlite3_stmt* stmt = found->second;
+    kept_.erase(found);
+    return stmt;
+}
+
+void Connection::giveBack(const std::string& sql, sqlite3_stmt* stmt) {
+    // A statement of a handle closed meanwhile, or a second one of the same text, goes.
+    if (db_ == nullptr || sqlite3_db_handle(stmt) != db_ || kept_.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    kept_.emplace(sql, stmt);
+}
+
+void Connection::finalizeKept() {
+    for (const auto& [sql, stmt] : kept_)
+        sqlite3_finalize(stmt);
+    kept_.clear();
+}
+
+void Connection::link() {
+    previousOpen_ = nullptr;
+    nextOpen_ = firstOpen;
+    if (firstOpen)
+        firstOpen->previousOpen_ = this;
+    firstOpen = this;
+}
+
+void Connection::unlink() {
+    if (previousOpen_)
+        previousOpen_->nextOpen_ = nextOpen_;
+    else if (firstOpen == this)
+        firstOpen = nextOpen_;
+    if (nextOpen_)
+        nextOpen_->previousOpen_ = previousOpen_;
+    previousOpen_ = nullptr;
+    nextOpen_ = nullptr;
+}
+
 bool Connection::closeAll(QString* error) {
-    // Copy first: closing removes each connection from the set.
-    const std::set<Connection*> connections = openConnections();
-    for (Connection* connection : connections) {
+    while (Connection* connection = firstOpen) {
+        connection->finalizeKept();
         if (sqlite3_close(connection->db_) != SQLITE_OK) {
             *error = QString::fromUtf8(sqlite3_errmsg(connection->db_));
             return false;
         }
         connection->db_ = nullptr;
-        openConnections().erase(connection);
+        connection->unlink();
     }
     return true;
 }

@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace data {
 
@@ -12,7 +18,9 @@ QString databasePath();
 QString backupPath();
 
 // One connection to the stock database. It opens on first use (never creating the file)
-// and can be closed at any time; the next use opens it again.
+// and can be closed at any time; the next use opens it again. The data controls of one
+// window may share one connection (see SharedConnection), so that a save writing several
+// rows runs in one transaction.
 class Connection {
 public:
     Connection();
@@ -25,7 +33,7 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
-    // Runs statements that take no values and return no rows.
+    // Runs statements that take no values and return no rows, opening the connection first.
     bool execute(const char* sql);
 
     QString lastError() const { return lastError_; }
@@ -33,12 +41,52 @@ public:
     // The database's message for the last failed call on this handle.
     void takeErrorFromHandle();
 
+    // Stays equal only while no row of the database can have changed as this connection sees
+    // it: no commit by another connection, no write or rollback on this one, no closing or
+    // reopening. Never equal to anything when the connection cannot be opened or read.
+    struct Stamp {
+        bool valid = false;
+        std::int64_t dataVersion = 0;
+        std::int64_t changes = 0;
+        std::uint32_t openings = 0;
+        std::uint32_t rollbacks = 0;
+
+        bool operator==(const Stamp& other) const {
+            return valid && other.valid && dataVersion == other.dataVersion &&
+                   changes == other.changes && openings == other.openings &&
+                   rollbacks == other.rollbacks;
+        }
+    };
+    Stamp changeStamp();
+    // Called when this connection's changes were undone.
+    void noteRollback() { ++rollbacks_; }
+
     // Closes every open connection of the program (before the file is replaced).
     static bool closeAll(QString* error);
 
 private:
+    friend class Statement;
+
+    // A prepared statement kept for reuse, or null; given back when its user is done.
+    sqlite3_stmt* takeKept(const std::string& sql);
+    void giveBack(const std::string& sql, sqlite3_stmt* stmt);
+    void finalizeKept();
+    void link();
+    void unlink();
+
     sqlite3* db_ = nullptr;
     QString lastError_;
+    std::unordered_map<std::string, sqlite3_stmt*> kept_;
+    // Counts openings and rollbacks, for changeStamp().
+    std::uint32_t openings_ = 0;
+    std::uint32_t rollbacks_ = 0;
+    // The program's open connections, linked through themselves: no list object that could
+    // be destroyed at exit before the last connection is.
+    Connection* previousOpen_ = nullptr;
+    Connection* nextOpen_ = nullptr;
 };
+
+// A connection that several data controls (one window's) use together.
+using SharedConnection = std::shared_ptr<Connection>;
 
 } // namespace data

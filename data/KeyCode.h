@@ -22,13 +22,15 @@ struct KeyCodeRule {
     enum class Last { HighestCode, LastAdded } last;
 };
 
-inline const KeyCodeRule itemCodes{"IC-", table::Items, "ItemCode", KeyCodeRule::Last::HighestCode};
-inline const KeyCodeRule supplierCodes{"SUP-", table::Supplier, "SupplierCode",
+inline const KeyCodeRule itemCodes{"IC-", table::Items, column::Items::ItemCode,
+                                   KeyCodeRule::Last::HighestCode};
+inline const KeyCodeRule supplierCodes{"SUP-", table::Supplier, column::Supplier::SupplierCode,
                                        KeyCodeRule::Last::HighestCode};
-inline const KeyCodeRule employeeCodes{"KVA-", table::Emp, "EmpID", KeyCodeRule::Last::LastAdded};
-inline const KeyCodeRule issueCodes{"INO-", table::ItemOut, "TransNo",
+inline const KeyCodeRule employeeCodes{"KVA-", table::Emp, column::Emp::EmpID,
+                                       KeyCodeRule::Last::LastAdded};
+inline const KeyCodeRule issueCodes{"INO-", table::ItemOut, column::ItemOut::TransNo,
                                     KeyCodeRule::Last::LastAdded};
-inline const KeyCodeRule returnCodes{"RNO-", table::Return, "TransNo",
+inline const KeyCodeRule returnCodes{"RNO-", table::Return, column::Return::TransNo,
                                      KeyCodeRule::Last::LastAdded};
 
 struct NextCode {

@@ -11,7 +11,8 @@ inline const QString statusTitle = "Corvane Education Center Ledgrim";
 inline const QString creditLine = "Ledgrim stock system";
 inline const QString creditToolTip = "Property office stock system";
 inline const QString letterheadAddress = "Property Office, Corvane Education Center";
-inline const QString letterheadTelephone = "Tel. (000) 000-0000";
+// The number alone: the letterhead prints it after "Tel # : ".
+inline const QString letterheadTelephone = "(000) 000-0000";
 
 // The about and help windows: team, contact, credit and rights texts of this installation.
 struct TeamMember {

@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <clocale>
+#include <string>
+
 using data::Adodc;
 using data::Condition;
 using data::RecordSource;
@@ -237,6 +240,53 @@ private slots:
         QCOMPARE(receipts.text("TransNo"), QString("1"));
     }
 
+    void numbersOfTheCurrentRow_data() {
+        QTest::addColumn<QVariant>("qty");
+        QTest::addColumn<QVariant>("size");
+        QTest::addColumn<double>("qtyNumber");
+        QTest::addColumn<double>("sizeNumber");
+        QTest::newRow("fraction and text of a number")
+            << QVariant(2.5) << QVariant("12") << 2.5 << 12.0;
+        QTest::newRow("negative and decimal text")
+            << QVariant(-5.0) << QVariant("0.25") << -5.0 << 0.25;
+        QTest::newRow("no values") << QVariant() << QVariant() << 0.0 << 0.0;
+        QTest::newRow("empty text") << QVariant(1e6) << QVariant("") << 1e6 << 0.0;
+        QTest::newRow("text that is no number") << QVariant(3.0) << QVariant("2,5") << 3.0 << 0.0;
+    }
+    void numbersOfTheCurrentRow() {
+        QFETCH(QVariant, qty);
+        QFETCH(QVariant, size);
+        QFETCH(double, qtyNumber);
+        QFETCH(double, sizeNumber);
+        TestFolder folder;
+        folder.exec("INSERT INTO Receive (ItemCode, Size, Qty) VALUES ('IC-0000', ?, ?)",
+                    {size, qty});
+        Adodc receipts(RecordSource::of(data::query::receivequery));
+        QVERIFY(receipts.Refresh());
+        QCOMPARE(receipts.number(data::column::Receive::Qty), qtyNumber);
+        QCOMPARE(receipts.number(data::column::Receive::Size), sizeNumber);
+        QCOMPARE(receipts.number(data::column::Receive::ItemCode), 0.0);
+        receipts.MoveNext();
+        QCOMPARE(receipts.number(data::column::Receive::Qty), 0.0);
+    }
+
+    void numbersAreTheSameUnderACommaLocale() {
+        // The C library's locale, as an application takes it from LC_ALL=de_DE.UTF-8.
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || *std::localeconv()->decimal_point != ',')
+            QSKIP("The de_DE.UTF-8 locale is not installed.");
+        TestFolder folder;
+        Adodc receipts(RecordSource::of(data::query::receivequery));
+        const bool added = receipts.AddNew({{data::column::Receive::Qty, 2.5}});
+        const bool read = receipts.Refresh();
+        const QString shown = receipts.text(data::column::Receive::Qty);
+        const double number = receipts.number(data::column::Receive::Qty);
+        std::setlocale(LC_NUMERIC, before.c_str());
+        QVERIFY(added && read);
+        QCOMPARE(shown, QString("2.5"));
+        QCOMPARE(number, 2.5);
+    }
+
     void valueTheColumnCannotHoldIsRefused() {
         TestFolder folder;
         MessageRecorder messages;
@@ -310,6 +360,36 @@ private slots:
         folder.exec("INSERT INTO Table1 (Lastname) VALUES ('NEW')");
         QVERIFY(accounts.Refresh());
         QCOMPARE(accounts.RecordCount(), 2);
+    }
+
+    void gridAndControlAgreeAfterAScanThatFindsNothing() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN");
+        addItem(folder, "IC-0001", "INK");
+        addItem(folder, "IC-0002", "PAD");
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        data::BoundGrid grid(nullptr, items);
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const auto clickRow = [&grid](int row) {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.visualRect(grid.model()->index(row, 1)).center());
+        };
+        clickRow(1);
+        QCOMPARE(items.currentRow(), 1);
+        QVERIFY(!items.scan({Condition::equals("ItemCode", "IC-9999")}));
+        // The grid shows no row current, as the data control has none.
+        QVERIFY(!grid.currentIndex().isValid());
+        QVERIFY(grid.selectionModel()->selectedRows().isEmpty());
+        // Clicking the row chosen before makes it current again.
+        clickRow(1);
+        QCOMPARE(items.currentRow(), 1);
+        QCOMPARE(items.text("ItemCode"), QString("IC-0001"));
+        QVERIFY(items.Update({{"Size", "SMALL"}}));
+        QCOMPARE(folder.scalar("SELECT Size FROM Items WHERE ItemCode = 'IC-0001'"),
+                 QVariant("SMALL"));
     }
 
     void boundControlsFollowRequeries() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reports/DataEnvironment1.h"
+#include "ReportSteps.h"
+
 #include "reports/ReportDesigns.h"
-#include "reports/ReportPrinting.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <functional>
-#include <optional>
 
 // What one showing of a report printed, read from its preview while it was open.
 struct ShownReport {
@@ -24,8 +23,7 @@ inline ShownReport readPreview(reports::ReportPreview& preview) {
     const reports::ReportDocument& document = preview.document();
     ShownReport shown;
     shown.report = document.design().name;
-    for (int row = 0; row < document.rows().RecordCount(); ++row)
-        shown.firstColumn << document.rows().value(row, 0);
+    shown.firstColumn = printedFirstColumn(document);
     for (const reports::Report report : reports::allReports)
         if (reports::reportName(report) == shown.report)
             if (const auto label = reports::titleValueLabel(report))

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace data {
+
+class Connection;
+
+// A save that writes several rows, as one change of the database:
+//
+//     data::Transaction scope(connection);
+//     if (!scope.began())
+//         return;            // already shown to the user
+//     ... writes through data controls sharing the connection ...
+//     if (!scope.commit())
+//         return;            // shown, and every write of the scope undone
+//
+// Leaving the scope without a commit (a failed write, an early return) undoes every write
+// made inside it. Inside another scope on the same connection it nests: its writes are kept
+// or undone with the outer scope's.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool began() const { return began_; }
+    // Stores every write of the scope, once. On failure they are undone, the user is shown
+    // "Database Error" naming what failed, and the result is false.
+    bool commit();
+
+private:
+    void rollBack();
+
+    Connection& connection_;
+    bool began_ = false;
+    bool finished_ = false;
+    bool nested_ = false;
+};
+
+} // namespace data

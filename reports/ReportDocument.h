@@ -1,0 +1,85 @@
+#pragma once
+
+#include "reports/Recordset.h"
+#include "reports/ReportDesign.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QPainter;
+
+namespace reports {
+
+// One section printed on a page.
+struct PlacedBand {
+    const ReportSection* section = nullptr;
+    int top = 0;    // twips from the paper's top edge
+    int height = 0; // the section's height, or more for a detail row whose values wrap
+    int row = -1;   // the detail row it prints, or -1
+};
+
+struct ReportPage {
+    std::vector<PlacedBand> bands;
+};
+
+// Told how far a long step has come; returns false to cancel it.
+using Progress = std::function<bool(int done, int total)>;
+
+// A report with its rows, laid out into pages: the report header on the first page, the page
+// header at the top and the page footer at the bottom of every page, one detail band per row
+// and the report footer after the last. Page codes in captions read %D (the long date given),
+// %p (the page number) and %P (the number of pages).
+class ReportDocument {
+public:
+    // Letter paper, in twips.
+    static constexpr int letterWidth = 12240;
+    static constexpr int letterHeight = 15840;
+
+    ReportDocument(ReportDesign design, Recordset rows, QString longDate);
+
+    const ReportDesign& design() const { return design_; }
+    const Recordset& rows() const { return rows_; }
+
+    // Lays the rows out on paper of the given height; false when cancelled (no pages then).
+    bool layOut(int paperHeight = letterHeight, const Progress& progress = {});
+    int paperHeight() const { return paperHeight_; }
+    const std::vector<ReportPage>& pages() const { return pages_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+
+    // The bands of one section on a page (0-based), in print order.
+    std::vector<const PlacedBand*> bands(int page, const QString& section) const;
+    // What a control prints in a band of a page: a label's caption with its page codes
+    // filled in, a text box's value in the band's row, nothing for other controls.
+    QString text(int page, const PlacedBand& band, const ReportControl& control) const;
+    // A control's text on a page by its path ("Section3.Label17"), in the first band of its
+    // section there; empty when the page has no such band.
+    QString text(int page, const QString& path) const;
+    // Where a control prints in a band, in twips from the paper's top left corner.
+    QRect placed(const PlacedBand& band, const ReportControl& control) const;
+
+    // Paints one page; the painter's unit is one twip from the paper's top left corner.
+    void paintPage(QPainter& painter, int page) const;
+
+private:
+    int detailHeight(int row) const;
+    const QImage& image(const QString& resource) const;
+
+    ReportDesign design_;
+    Recordset rows_;
+    QString longDate_;
+    int paperHeight_ = 0;
+    std::vector<ReportPage> pages_;
+    // Field index of each detail text box, by control position.
+    std::vector<int> detailFields_;
+    mutable std::map<QString, QImage> images_;
+};
+
+// The font a control's text is measured and painted with, sized in twips.
+QFont twipsFont(const QFont& font);
+
+} // namespace reports
