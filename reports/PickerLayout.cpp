@@ -1,7 +1,7 @@
 #include "reports/PickerLayout.h"
 
-#include "platform/FormWindow.h"
 #include "platform/Fonts.h"
+#include "platform/FormWindow.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 

@@ -1,5 +1,6 @@
 #include "reports/ReportOptions.h"
 
+#include "data/Names.h"
 #include "data/RequestDenied.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
@@ -13,10 +14,12 @@ namespace reports {
 
 namespace {
 
+namespace column = data::column;
+
 ReportOption search(QString line, QStringList prompt, QString title, QString column,
                     bool answerIsTitleValue = false) {
-    return {std::move(line), std::move(prompt), std::move(title), std::move(column),
-            answerIsTitleValue, Picker::None};
+    return {std::move(line),   std::move(prompt),  std::move(title),
+            std::move(column), answerIsTitleValue, Picker::None};
 }
 
 ReportOption viewAll(QString line) {
@@ -52,16 +55,15 @@ void runOption(Report report, const ReportOption& option, const ReportCaller& ca
         return;
     }
     if (option.column.isEmpty()) {
-        ShowReport(caller.environment, caller.state, report, FilterChoice::allRows(),
-                   std::nullopt, caller.window);
+        ShowReport(caller.environment, caller.state, report, FilterChoice::allRows(), std::nullopt,
+                   caller.window);
         return;
     }
     // Taken as typed: nothing trimmed or changed, and Cancel is an empty value.
     const QString answer = platform::inputBox(option.prompt.join('\n'), option.title).value_or("");
-    ShowReport(caller.environment, caller.state, report,
-               FilterChoice::clause(option.column, answer),
-               option.answerIsTitleValue ? std::optional<QString>(answer) : std::nullopt,
-               caller.window);
+    ShowReport(
+        caller.environment, caller.state, report, FilterChoice::clause(option.column, answer),
+        option.answerIsTitleValue ? std::optional<QString>(answer) : std::nullopt, caller.window);
 }
 
 } // namespace
@@ -73,9 +75,9 @@ const OptionDialogue& employeeOptions() {
         {picker("Type (1). View by Department.", Picker::Department),
          search("Type (2). View by Lastname.",
                 {"Enter Employee Lastname :", "It should be Capitalized.", "Ex. SAN JUAN"},
-                "View by Lastname", "Lastname", true),
+                "View by Lastname", column::Emp::Lastname, true),
          search("Type (3). View by EmployeeID.", {"Enter Employee ID :", "Ex. KVA-1234"},
-                "View by Employee ID", "EmpID", true)}};
+                "View by Employee ID", column::Emp::EmpID, true)}};
     return dialogue;
 }
 
@@ -84,9 +86,9 @@ const OptionDialogue& currentStocksOptions() {
         Report::Inventory,
         "Search Option",
         {search("Type (1). View by Item Code.", {"Enter Item Code :", "Ex. IC-0001"},
-                "Search by Item Code", "ItemCode"),
+                "Search by Item Code", column::Inventory::ItemCode),
          search("Type (2). View by Item Description.", {"Enter Item Description :"},
-                "Search by Item Description", "Description"),
+                "Search by Item Description", column::Inventory::Description),
          viewAll("Type (3). View All.")}};
     return dialogue;
 }
@@ -99,7 +101,7 @@ const OptionDialogue& itemsOptions() {
          search("Type (2). View Item by Description.",
                 {"Enter Item Description :", "Item Description must be complete", " ",
                  "Ex. AOC Monitor", "SAMSUNG MONITOR LCD"},
-                "Search by Item Description", "ItemDescription"),
+                "Search by Item Description", column::Items::ItemDescription),
          viewAll("Type (3). View All Items.")}};
     return dialogue;
 }
@@ -110,9 +112,9 @@ const OptionDialogue& receivedItemsOptions() {
         "Report Option",
         {picker("Type (1). View by Supplier.", Picker::SupplierReceipts),
          search("Type (2). View by Item Description.", {"Enter Item Description :"},
-                "View by Item Description", "Description"),
+                "View by Item Description", column::Receive::Description),
          search("Type (3). View by Date Received.", {"Enter Date Received :", "Ex. 1/3/2009"},
-                "Search by Date Received", "DateReceived")}};
+                "Search by Date Received", column::Receive::DateReceived)}};
     return dialogue;
 }
 
@@ -121,11 +123,11 @@ const OptionDialogue& issuedItemsOptions() {
         Report::ItemOut,
         "Search Option",
         {search("Type (1). View by Receiver.", {"Enter Receiver's Name :", " ", "Ex. DELA CRUZ"},
-                "Search by Receiver", "ReceivedBy"),
+                "Search by Receiver", column::ItemOut::ReceivedBy),
          search("Type (2). View by Item Description.", {"Enter Item Description :"},
-                "Search by Item Description", "Description"),
+                "Search by Item Description", column::ItemOut::Description),
          search("Type (3). View by Date Issued.", {"Enter Date Issued :", "Ex. 1/3/2009"},
-                "Search by Date Issued", "DateIssue")}};
+                "Search by Date Issued", column::ItemOut::DateIssue)}};
     return dialogue;
 }
 
@@ -134,11 +136,11 @@ const OptionDialogue& returnedItemsOptions() {
         Report::ReturnItems,
         "Search Option",
         {search("Type (1). View by Returner.", {"Enter Returner's Name :", " ", "Ex. DELA CRUZ"},
-                "Search by Returner", "ReturnedBy"),
+                "Search by Returner", column::Return::ReturnedBy),
          search("Type (2). View by Item Description.", {"Enter Item Description :"},
-                "Search by Item Description", "Description"),
+                "Search by Item Description", column::Return::Description),
          search("Type (3). View by Date Returned.", {"Enter Date Returned :", "Ex. 1/3/2009"},
-                "Search by Date Returned", "DateReturned")}};
+                "Search by Date Returned", column::Return::DateReturned)}};
     return dialogue;
 }
 

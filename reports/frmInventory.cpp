@@ -20,8 +20,27 @@ namespace reports {
 
 namespace {
 
-const QStringList stockColumns{"ItemCode",   "Description", "Size",       "StockEntry",
-                               "Additional", "StockIssue",  "StockOnHand"};
+namespace inventory = data::column::Inventory;
+
+// The grid's columns, in table order, and their widths.
+const std::vector<data::GridColumn>& gridColumns() {
+    static const std::vector<data::GridColumn> columns{
+        {inventory::ItemCode, inventory::ItemCode, 1455},
+        {inventory::Description, inventory::Description, 3000},
+        {inventory::Size, inventory::Size, 1200},
+        {inventory::StockEntry, inventory::StockEntry, 1185},
+        {inventory::Additional, inventory::Additional, 1095},
+        {inventory::StockIssue, inventory::StockIssue, 1200},
+        {inventory::StockOnHand, inventory::StockOnHand, 1395}};
+    return columns;
+}
+
+QStringList stockColumns() {
+    QStringList names;
+    for (const data::GridColumn& column : gridColumns())
+        names << column.column;
+    return names;
+}
 
 // A quantity in the system's number format "#,##0": thousands separated, no decimals.
 class QuantityDelegate : public QStyledItemDelegate {
@@ -51,7 +70,7 @@ const OptionDialogue& gridOptions() {
 
 frmInventory::frmInventory(const ReportCaller& caller)
     : platform::FormWindow(platform::TitleBar::None, caller.window), caller_(caller),
-      Adodc1(data::RecordSource{data::table::Inventory, stockColumns, {}}) {
+      Adodc1(data::RecordSource{data::table::Inventory, stockColumns(), {}}) {
     const platform::IconHeading band = platform::addIconHeading(
         this, {0, 0, 10695, 735}, "C U R R E N T  S T O C K S", platform::verdana(14.25, true));
     Image3 = band.icon;
@@ -69,23 +88,18 @@ frmInventory::frmInventory(const ReportCaller& caller)
     Text1->setObjectName("Text1");
     Text1->setText("Search here");
 
-    std::vector<data::GridColumn> columns;
-    const int widths[] = {1455, 3000, 1200, 1185, 1095, 1200, 1395};
-    for (std::size_t i = 0; i < std::size(widths); ++i)
-        columns.push_back({stockColumns[static_cast<qsizetype>(i)],
-                           stockColumns[static_cast<qsizetype>(i)], widths[i]});
-    DataGrid1 = new data::BoundGrid(Picture1, Adodc1, std::move(columns));
+    DataGrid1 = new data::BoundGrid(Picture1, Adodc1, gridColumns());
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setFont(platform::verdana(8.25));
     DataGrid1->verticalHeader()->hide();
     auto* quantities = new QuantityDelegate(DataGrid1);
-    for (int column = 3; column < 7; ++column)
+    for (int column = 3; column < static_cast<int>(gridColumns().size()); ++column)
         DataGrid1->setItemDelegateForColumn(column, quantities);
     platform::place(DataGrid1, {0, 600, 10575, 6135});
 
     Image6 = platform::addPicture(this, {0, 7620, 1215, 615}, platform::picture("background"));
-    Command2 = new platform::PictureButton(this, {9240, 7620, 615, 615},
-                                           platform::picture("print"), "View Printable");
+    Command2 = new platform::PictureButton(this, {9240, 7620, 615, 615}, platform::picture("print"),
+                                           "View Printable");
     Command2->setObjectName("Command2");
     Command1 = new platform::PictureButton(this, {9855, 7620, 615, 615}, platform::picture("back"),
                                            "Back to Main");
@@ -106,7 +120,8 @@ frmInventory::frmInventory(const ReportCaller& caller)
 }
 
 void frmInventory::Text1_Change() {
-    Adodc1.search(data::query::InventoryQuery, {"itemcode", "description"}, Text1->text());
+    Adodc1.search(data::query::InventoryQuery, {inventory::ItemCode, inventory::Description},
+                  Text1->text());
 }
 
 // No level test here: the grid is disabled for a user who is not an administrator.

@@ -12,17 +12,11 @@
 
 namespace reports {
 
-namespace {
-
-const QString department = "Department";
-
-} // namespace
-
 frmSelDep::frmSelDep(const ReportCaller& caller)
     : platform::FormWindow(platform::TitleBar::None, caller.window), caller_(caller),
       Adodc3(data::RecordSource::of(data::query::DepQuery)) {
-    const PickerLayout layout =
-        buildPicker(this, Adodc3, department, "Select Department", "Select Department");
+    const PickerLayout layout = buildPicker(this, Adodc3, data::column::Dep::Department,
+                                            "Select Department", "Select Department");
     Image3 = layout.Image3;
     Label2 = layout.Label2;
     DataCombo1 = layout.DataCombo1;
@@ -46,7 +40,7 @@ void frmSelDep::Command1_Click() {
 void frmSelDep::DataCombo1_Enter() {
     const QString listText = DataCombo1->currentText();
     ShowReport(caller_.environment, caller_.state, Report::Employee,
-               FilterChoice::clause(department, listText), listText, this);
+               FilterChoice::clause(data::column::Emp::Department, listText), listText, this);
 }
 
 } // namespace reports

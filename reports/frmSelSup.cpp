@@ -16,16 +16,16 @@ namespace reports {
 
 namespace {
 
-const QString supplierCode = "SupplierCode";
-const QString companyName = "CompanyName";
+const QString& supplierCode = data::column::Supplier::SupplierCode;
+const QString& companyName = data::column::Supplier::CompanyName;
 
 } // namespace
 
 frmSelSup::frmSelSup(const ReportCaller& caller)
     : platform::FormWindow(platform::TitleBar::None, caller.window), caller_(caller),
       Adodc2(data::RecordSource{data::table::Supplier, {}, supplierCode}) {
-    const PickerLayout layout = buildPicker(this, Adodc2, companyName,
-                                            "Select Supplier to View Items.", "Select Supplier");
+    const PickerLayout layout =
+        buildPicker(this, Adodc2, companyName, "Select Supplier to View Items.", "Select Supplier");
     Image3 = layout.Image3;
     Label2 = layout.Label2;
     DataCombo1 = layout.DataCombo1;
@@ -70,12 +70,14 @@ void frmSelSup::Command1_Click() {
     }
     if (Label4->text() == receivedItemsMode) {
         ShowReport(caller_.environment, caller_.state, Report::Receive,
-                   FilterChoice::clause("Supplier", listText), std::nullopt, this);
+                   FilterChoice::clause(data::column::Receive::Supplier, listText), std::nullopt,
+                   this);
         return;
     }
     // Titled with the supplier whose code narrows the report, whatever was typed since.
     ShowReport(caller_.environment, caller_.state, Report::Items,
-               FilterChoice::clause(supplierCode, Label3->text()), pickedCompany_, this);
+               FilterChoice::clause(data::column::Items::SupplierCode, Label3->text()),
+               pickedCompany_, this);
 }
 
 } // namespace reports

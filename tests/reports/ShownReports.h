@@ -13,10 +13,10 @@
 
 // What one showing of a report printed, read from its preview while it was open.
 struct ShownReport {
-    QString report;           // the design's name: "Items", "ReturnItems"
-    QStringList firstColumn;  // the first field of every row, in print order
-    QString titleValue;       // the title-value label's text on page 1 (empty where none)
-    QStringList signatories;  // prepared, checked, approved by
+    QString report;          // the design's name: "Items", "ReturnItems"
+    QStringList firstColumn; // the first field of every row, in print order
+    QString titleValue;      // the title-value label's text on page 1 (empty where none)
+    QStringList signatories; // prepared, checked, approved by
 };
 
 inline ShownReport readPreview(reports::ReportPreview& preview) {

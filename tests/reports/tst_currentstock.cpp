@@ -109,9 +109,9 @@ void CurrentStockTest::opensWithEveryStockRow() {
                                     "StockIssue", "StockOnHand"}));
     // Quantities with thousands separated and no decimals, in the system's number format.
     const QString thousands = QLocale().groupSeparator();
-    QCOMPARE(shownRow(window, 0), (QStringList{"IC-0001", "BOND PAPER", "A4",
-                                               "12" + thousands + "500", "0", "100",
-                                               "12" + thousands + "400"}));
+    QCOMPARE(shownRow(window, 0),
+             (QStringList{"IC-0001", "BOND PAPER", "A4", "12" + thousands + "500", "0", "100",
+                          "12" + thousands + "400"}));
     QVERIFY(f.messages.messages.isEmpty());
 }
 
@@ -170,20 +170,22 @@ void CurrentStockTest::gridDialogue_data() {
 
     QTest::newRow("cancel") << Answers{std::nullopt} << QStringList{options} << refused << ""
                             << QStringList{};
-    QTest::newRow("empty") << Answers{""} << QStringList{options} << refused << ""
-                           << QStringList{};
-    QTest::newRow("0") << Answers{"0"} << QStringList{options} << "" << "" << QStringList{};
-    QTest::newRow("4") << Answers{"4"} << QStringList{options} << "" << "" << QStringList{};
-    QTest::newRow("letter") << Answers{"a"} << QStringList{options} << "" << "" << QStringList{};
-    QTest::newRow("blank") << Answers{" "} << QStringList{options} << "" << "" << QStringList{};
+    QTest::newRow("empty") << Answers{""} << QStringList{options} << refused << "" << QStringList{};
+    QTest::newRow("0") << Answers{"0"} << QStringList{options} << ""
+                       << "" << QStringList{};
+    QTest::newRow("4") << Answers{"4"} << QStringList{options} << ""
+                       << "" << QStringList{};
+    QTest::newRow("letter") << Answers{"a"} << QStringList{options} << ""
+                            << "" << QStringList{};
+    QTest::newRow("blank") << Answers{" "} << QStringList{options} << ""
+                           << "" << QStringList{};
     QTest::newRow("1, code") << Answers{"1", "IC-0001"} << QStringList{options, byCode} << ""
                              << "ItemCode=IC-0001" << QStringList{"IC-0001"};
-    QTest::newRow("01, apostrophe")
-        << Answers{"01", "IC-'03"} << QStringList{options, byCode} << ""
-        << "ItemCode=IC-'03" << QStringList{"IC-'03"};
-    QTest::newRow("1, cancelled code") << Answers{"1", std::nullopt}
-                                       << QStringList{options, byCode} << ""
-                                       << "ItemCode=" << QStringList{};
+    QTest::newRow("01, apostrophe") << Answers{"01", "IC-'03"} << QStringList{options, byCode} << ""
+                                    << "ItemCode=IC-'03" << QStringList{"IC-'03"};
+    QTest::newRow("1, cancelled code")
+        << Answers{"1", std::nullopt} << QStringList{options, byCode} << ""
+        << "ItemCode=" << QStringList{};
     QTest::newRow("2, description")
         << Answers{"2", "BOND PAPER"} << QStringList{options, byDescription} << ""
         << "Description=BOND PAPER" << QStringList{"IC-0001"};
@@ -321,8 +323,8 @@ void CurrentStockTest::keyboardOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
-    const QList<QWidget*> expected{window.Text1, window.DataGrid1, window.Command2,
-                                   window.Command1, window.Text1};
+    const QList<QWidget*> expected{window.Text1, window.DataGrid1, window.Command2, window.Command1,
+                                   window.Text1};
     QCOMPARE(order, expected);
 }
 

@@ -39,9 +39,9 @@ struct Fixture {
                         {supplier, item});
         for (const char* department : {"ACCOUNTING", "SCIENCE"})
             folder.exec("INSERT INTO Dep (Department) VALUES (?)", {department});
-        for (const auto& [id, department] : {std::pair{"KVA-0001", "SCIENCE"},
-                                             std::pair{"KVA-0002", "ACCOUNTING"},
-                                             std::pair{"KVA-0003", "SCIENCE"}})
+        for (const auto& [id, department] :
+             {std::pair{"KVA-0001", "SCIENCE"}, std::pair{"KVA-0002", "ACCOUNTING"},
+              std::pair{"KVA-0003", "SCIENCE"}})
             folder.exec("INSERT INTO Emp (EmpID, Lastname, Department) VALUES (?, 'CRUZ', ?)",
                         {id, department});
         state.UserLevel = data::administratorLevel;
@@ -137,17 +137,21 @@ void PickersTest::supplierPick_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("items, click") << "" << "ACME TRADING" << false << "Items"
+    QTest::newRow("items, click") << ""
+                                  << "ACME TRADING" << false << "Items"
                                   << "SupplierCode=SUP-0001"
                                   << "ACME TRADING" << QStringList{"IC-0001"};
     QTest::newRow("items, apostrophe, Enter")
-        << "" << "O'NEIL & SONS" << true << "Items"
+        << ""
+        << "O'NEIL & SONS" << true << "Items"
         << "SupplierCode=SUP-0002"
         << "O'NEIL & SONS" << QStringList{"IC-0002", "IC-0003"};
-    QTest::newRow("received, click") << "1" << "ACME TRADING" << false << "Receive"
+    QTest::newRow("received, click") << "1"
+                                     << "ACME TRADING" << false << "Receive"
                                      << "Supplier=ACME TRADING"
                                      << "" << QStringList{"1"};
-    QTest::newRow("received, apostrophe, Enter") << "1" << "O'NEIL & SONS" << true << "Receive"
+    QTest::newRow("received, apostrophe, Enter") << "1"
+                                                 << "O'NEIL & SONS" << true << "Receive"
                                                  << "Supplier=O'NEIL & SONS"
                                                  << "" << QStringList{"2", "3"};
 }
@@ -210,13 +214,15 @@ void PickersTest::supplierViewLogsWithoutAPick_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("received, initial text") << "1" << QString() << "Supplier=Select Supplier"
-                                            << QStringList{};
-    QTest::newRow("received, name typed exactly") << "1" << "O'NEIL & SONS"
-                                                  << "Supplier=O'NEIL & SONS"
-                                                  << QStringList{"2", "3"};
+    QTest::newRow("received, initial text")
+        << "1" << QString() << "Supplier=Select Supplier" << QStringList{};
+    QTest::newRow("received, name typed exactly")
+        << "1"
+        << "O'NEIL & SONS"
+        << "Supplier=O'NEIL & SONS" << QStringList{"2", "3"};
     QTest::newRow("items, initial text") << "" << QString() << "SupplierCode=" << QStringList{};
-    QTest::newRow("items, name typed") << "" << "ACME TRADING"
+    QTest::newRow("items, name typed") << ""
+                                       << "ACME TRADING"
                                        << "SupplierCode=" << QStringList{};
 }
 

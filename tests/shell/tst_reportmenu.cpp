@@ -151,13 +151,13 @@ void ReportMenuTest::optionAnswers_data() {
     const QString employee = "mnuREmp";
     QTest::newRow("empty") << employee << Answers{""} << QStringList{options(employee)} << true;
     for (const char* other : {"0", "4", "12", "-1", "1.5", "a", " ", "1a"})
-        QTest::addRow("'%s'", other) << employee << Answers{QString(other)}
-                                     << QStringList{options(employee)} << false;
-    QTest::newRow("01 is option 1") << "mnuRCS" << Answers{"01", "IC-0009"}
-                                    << QStringList{options("mnuRCS"),
-                                                   "Search by Item Code: Enter Item Code :\nEx. "
-                                                   "IC-0001"}
-                                    << false;
+        QTest::addRow("'%s'", other)
+            << employee << Answers{QString(other)} << QStringList{options(employee)} << false;
+    QTest::newRow("01 is option 1")
+        << "mnuRCS" << Answers{"01", "IC-0009"}
+        << QStringList{options("mnuRCS"), "Search by Item Code: Enter Item Code :\nEx. "
+                                          "IC-0001"}
+        << false;
 }
 
 void ReportMenuTest::optionAnswers() {
@@ -224,12 +224,11 @@ void ReportMenuTest::searchOptions_data() {
                                         << "Inventory"
                                         << "ItemCode=IC-0001"
                                         << "" << QStringList{"IC-0001"};
-    QTest::newRow("stock by description")
-        << "mnuRCS" << Answers{"2", "SAMSUNG MONITOR LCD"}
-        << "Search by Item Description: Enter Item Description :"
-        << "Inventory"
-        << "Description=SAMSUNG MONITOR LCD"
-        << "" << QStringList{"IC-0002"};
+    QTest::newRow("stock by description") << "mnuRCS" << Answers{"2", "SAMSUNG MONITOR LCD"}
+                                          << "Search by Item Description: Enter Item Description :"
+                                          << "Inventory"
+                                          << "Description=SAMSUNG MONITOR LCD"
+                                          << "" << QStringList{"IC-0002"};
     QTest::newRow("items by description")
         << "mnuRIR" << Answers{"2", "AOC MONITOR"}
         << "Search by Item Description: Enter Item Description :\nItem Description must be "
@@ -237,12 +236,11 @@ void ReportMenuTest::searchOptions_data() {
         << "Items"
         << "ItemDescription=AOC MONITOR"
         << "" << QStringList{"IC-0001"};
-    QTest::newRow("received by description")
-        << "mnuRRI" << Answers{"2", "AOC MONITOR"}
-        << "View by Item Description: Enter Item Description :"
-        << "Receive"
-        << "Description=AOC MONITOR"
-        << "" << QStringList{"1"};
+    QTest::newRow("received by description") << "mnuRRI" << Answers{"2", "AOC MONITOR"}
+                                             << "View by Item Description: Enter Item Description :"
+                                             << "Receive"
+                                             << "Description=AOC MONITOR"
+                                             << "" << QStringList{"1"};
     QTest::newRow("received by date")
         << "mnuRRI" << Answers{"3", "2/3/2009"}
         << "Search by Date Received: Enter Date Received :\nEx. 1/3/2009"
@@ -255,12 +253,11 @@ void ReportMenuTest::searchOptions_data() {
         << "ItemOut"
         << "ReceivedBy=DELA CRUZ"
         << "" << QStringList{"INO-0001"};
-    QTest::newRow("issued by description")
-        << "mnuRII" << Answers{"2", "SAMSUNG MONITOR LCD"}
-        << "Search by Item Description: Enter Item Description :"
-        << "ItemOut"
-        << "Description=SAMSUNG MONITOR LCD"
-        << "" << QStringList{"INO-0002", "INO-0003"};
+    QTest::newRow("issued by description") << "mnuRII" << Answers{"2", "SAMSUNG MONITOR LCD"}
+                                           << "Search by Item Description: Enter Item Description :"
+                                           << "ItemOut"
+                                           << "Description=SAMSUNG MONITOR LCD"
+                                           << "" << QStringList{"INO-0002", "INO-0003"};
     QTest::newRow("issued by date") << "mnuRII" << Answers{"3", "1/3/2009"}
                                     << "Search by Date Issued: Enter Date Issued :\nEx. 1/3/2009"
                                     << "ItemOut"
