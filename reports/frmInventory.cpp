@@ -52,7 +52,9 @@ public:
         const double number = QLocale::c().toDouble(value.toString(), &isNumber);
         if (!isNumber)
             return value.toString();
-        return locale.toString(number, 'f', 0);
+        QLocale grouped = locale;
+        grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        return grouped.toString(number, 'f', 0);
     }
 };
 

@@ -57,9 +57,11 @@ void frmSelSup::DataCombo1_Click() {
     DisplaySupplies();
 }
 
+// The picked supplier's entry stays the list's current one, so the arrow keys move on from it.
 void frmSelSup::DisplaySupplies() {
-    if (Adodc2.Refresh() && Adodc2.RecordCount() > 0)
-        Adodc2.scan({data::Condition::equals(supplierCode, Label3->text())});
+    if (Adodc2.Refresh() && Adodc2.RecordCount() > 0 &&
+        Adodc2.scan({data::Condition::equals(supplierCode, Label3->text())}))
+        DataCombo1->setCurrentIndex(Adodc2.currentRow());
 }
 
 void frmSelSup::Command1_Click() {

@@ -25,7 +25,8 @@ public:
 
     explicit frmSelSup(const ReportCaller& caller);
 
-    // Re-reads the supplier list and finds the row of the supplier picked last.
+    // Re-reads the supplier list and finds the row of the supplier picked last, whose entry
+    // becomes the list's current one.
     void DisplaySupplies();
 
     QLabel* Image3 = nullptr;

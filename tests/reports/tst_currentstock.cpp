@@ -61,7 +61,7 @@ QStringList shownRow(const reports::frmInventory& window, int row) {
         const QModelIndex index = model->index(row, column);
         const auto* delegate =
             static_cast<QStyledItemDelegate*>(window.DataGrid1->itemDelegateForIndex(index));
-        cells << delegate->displayText(index.data(), QLocale());
+        cells << delegate->displayText(index.data(), window.DataGrid1->locale());
     }
     return cells;
 }
@@ -79,6 +79,8 @@ class CurrentStockTest : public QObject {
     Q_OBJECT
 private slots:
     void opensWithEveryStockRow();
+    void quantitiesInTheNumberFormat_data();
+    void quantitiesInTheNumberFormat();
     void searchNarrowsTheGrid_data();
     void searchNarrowsTheGrid();
     void clickInTheSearchBoxShowsEveryRow();
@@ -107,12 +109,34 @@ void CurrentStockTest::opensWithEveryStockRow() {
         headings << window.DataGrid1->model()->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headings, (QStringList{"ItemCode", "Description", "Size", "StockEntry", "Additional",
                                     "StockIssue", "StockOnHand"}));
-    // Quantities with thousands separated and no decimals, in the system's number format.
-    const QString thousands = QLocale().groupSeparator();
-    QCOMPARE(shownRow(window, 0),
-             (QStringList{"IC-0001", "BOND PAPER", "A4", "12" + thousands + "500", "0", "100",
-                          "12" + thousands + "400"}));
     QVERIFY(f.messages.messages.isEmpty());
+}
+
+// Quantities with thousands separated and no decimals, in the system's number format.
+void CurrentStockTest::quantitiesInTheNumberFormat_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("C") << QLocale::c()
+                       << QStringList{"IC-0001", "BOND PAPER", "A4", "12,500", "0", "100", "12,400"}
+                       << QStringList{"IC-0002", "INK", "", "10", "5", "2", "13"};
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"IC-0001", "BOND PAPER", "A4",    "12.500",
+                                           "0",       "100",        "12.400"}
+                            << QStringList{"IC-0002", "INK", "", "10", "5", "2", "13"};
+}
+
+void CurrentStockTest::quantitiesInTheNumberFormat() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    Fixture f;
+    f.folder.exec("UPDATE Inventory SET Additional = 4.6, StockOnHand = 12.6 WHERE ItemCode = ?",
+                  {"IC-0002"});
+    reports::frmInventory window(f.caller());
+    window.DataGrid1->setLocale(locale);
+    QCOMPARE(shownRow(window, 0), first);
+    QCOMPARE(shownRow(window, 1), second);
 }
 
 // The grid keeps the rows whose code or description begins with the typed text, letter case

@@ -90,6 +90,7 @@ private slots:
     void supplierPick_data();
     void supplierPick();
     void itemsTitleNamesTheSupplierWhoseCodeNarrowsIt();
+    void arrowKeysPickInTheClosedList();
     void supplierViewLogsWithoutAPick_data();
     void supplierViewLogsWithoutAPick();
     void emptySupplierTextIsRefused_data();
@@ -204,6 +205,21 @@ void PickersTest::itemsTitleNamesTheSupplierWhoseCodeNarrowsIt() {
     QCOMPARE(filterOf(f.environment, Report::Items), QString("SupplierCode=SUP-0001"));
     QCOMPARE(f.shown[0].titleValue, QString("ACME TRADING"));
     QCOMPARE(f.shown[0].firstColumn, QStringList{"IC-0001"});
+}
+
+void PickersTest::arrowKeysPickInTheClosedList() {
+    Fixture f;
+    reports::frmSelSup picker(f.caller());
+    QVERIFY(showActive(picker));
+    QTest::keyClick(picker.DataCombo1, Qt::Key_Down);
+    QTest::keyClick(picker.DataCombo1, Qt::Key_Down);
+    QCOMPARE(picker.DataCombo1->currentText(), QString("O'NEIL & SONS"));
+    QCOMPARE(picker.Label3->text(), QString("SUP-0002"));
+    f.expectReport();
+    QTest::keyClick(picker.DataCombo1, Qt::Key_Return);
+    QCOMPARE(f.shown.size(), 1);
+    QCOMPARE(f.shown[0].titleValue, QString("O'NEIL & SONS"));
+    QCOMPARE(f.shown[0].firstColumn, (QStringList{"IC-0002", "IC-0003"}));
 }
 
 // No pick: received-items mode narrows to the list's text, typed or initial; items mode to
