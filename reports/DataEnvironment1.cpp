@@ -2,26 +2,22 @@
 
 #include "reports/Like.h"
 
-#include <sqlite3.h>
+#include "data/Names.h"
+#include "data/Statement.h"
 
 namespace reports {
 
+namespace column = data::column;
+
 namespace {
 
-// A cell as the report prints it: text as stored, a number as a person writes it.
-QString cellText(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(statement, column), 'g', 15);
-    default:
-        return QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-            sqlite3_column_bytes(statement, column));
-    }
+// A cell as the report prints it: text as stored, a number as a person writes it (5, 2.5;
+// never 5.0), the same under every locale; empty for a cell that holds no value.
+QString cellText(const data::Statement& statement, int column) {
+    const QVariant value = statement.value(column);
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
 }
 
 } // namespace
@@ -31,13 +27,21 @@ Command::Command(QString name, QString storedQuery, QStringList filterColumns)
       filterColumns_(std::move(filterColumns)) {}
 
 DataEnvironment1::DataEnvironment1()
-    : Employee("Employee", "empquery", {"Lastname", "EmpID", "Department"}),
+    : Employee("Employee", "empquery",
+               {column::Emp::Lastname, column::Emp::EmpID, column::Emp::Department}),
       Supplier("Supplier", "supplierquery", {}),
-      Items("Items", "itemsquery", {"ItemDescription", "SupplierCode"}),
-      Inventory("Inventory", "inventoryquery", {"ItemCode", "Description"}),
-      Receive("Receive", "receivequery", {"Description", "DateReceived", "Supplier"}),
-      ItemOut("ItemOut", "itemoutquery", {"ReceivedBy", "Description", "DateIssue"}),
-      ReturnItems("ReturnItems", "returnquery", {"ReturnedBy", "Description", "DateReturned"}) {}
+      Items("Items", "itemsquery", {column::Items::ItemDescription, column::Items::SupplierCode}),
+      Inventory("Inventory", "inventoryquery",
+                {column::Inventory::ItemCode, column::Inventory::Description}),
+      Receive(
+          "Receive", "receivequery",
+          {column::Receive::Description, column::Receive::DateReceived, column::Receive::Supplier}),
+      ItemOut(
+          "ItemOut", "itemoutquery",
+          {column::ItemOut::ReceivedBy, column::ItemOut::Description, column::ItemOut::DateIssue}),
+      ReturnItems("ReturnItems", "returnquery",
+                  {column::Return::ReturnedBy, column::Return::Description,
+                   column::Return::DateReturned}) {}
 
 Command& DataEnvironment1::command(Report report) {
     return const_cast<Command&>(std::as_const(*this).command(report));
@@ -84,48 +88,38 @@ std::optional<Recordset> DataEnvironment1::refresh(Command& command, const Filte
                      .arg(command.name_, filter->column);
         return std::nullopt;
     }
-    sqlite3* db = Connection1.handle();
-    if (!db) {
-        *error = Connection1.lastError();
+    auto unreadable = [&](const QString& reason) {
+        *error =
+            QString("The stored query %1 cannot be read: %2").arg(command.storedQuery_, reason);
         return std::nullopt;
-    }
-    const QByteArray sql = ("select*from " + command.storedQuery_).toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        *error = QString("The stored query %1 cannot be read: %2")
-                     .arg(command.storedQuery_, QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_finalize(statement);
-        return std::nullopt;
-    }
-    const int columns = sqlite3_column_count(statement);
+    };
+    data::Statement statement(Connection1, "select*from " + command.storedQuery_);
+    // The columns are taken after the first step: a statement prepared before the stored
+    // query was changed is prepared again by that step.
+    bool hasRow = statement.next();
+    if (!statement.ok())
+        return unreadable(statement.error());
+    const int columns = statement.columnCount();
     QStringList fields;
     for (int column = 0; column < columns; ++column)
-        fields << QString::fromUtf8(sqlite3_column_name(statement, column));
-    Recordset rows(fields);
+        fields << statement.columnName(column);
     const int filterField = filter ? static_cast<int>(fields.indexOf(filter->column)) : -1;
     if (filter && filterField < 0) {
         *error = QString("The stored query %1 has no column %2.")
                      .arg(command.storedQuery_, filter->column);
-        sqlite3_finalize(statement);
         return std::nullopt;
     }
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    Recordset rows(fields);
+    for (; hasRow; hasRow = statement.next()) {
         std::vector<QString> cells;
         cells.reserve(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)
             cells.push_back(cellText(statement, column));
-        if (filter && !likeMatches(cells[static_cast<std::size_t>(filterField)], filter->value))
-            continue;
-        rows.append(std::move(cells));
+        if (!filter || likeMatches(cells[static_cast<std::size_t>(filterField)], filter->value))
+            rows.append(std::move(cells));
     }
-    if (rc != SQLITE_DONE) {
-        *error = QString("The stored query %1 cannot be read: %2")
-                     .arg(command.storedQuery_, QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_finalize(statement);
-        return std::nullopt;
-    }
-    sqlite3_finalize(statement);
+    if (!statement.ok())
+        return unreadable(statement.error());
     command.open_ = true;
     command.filter_ = filter;
     return rows;

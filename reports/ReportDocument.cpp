@@ -13,8 +13,10 @@ namespace reports {
 namespace {
 
 // Space between a text and the edges of its box, in twips.
-constexpr int textInset = 30;
+constexpr int textInset = 45;
 constexpr int textTop = 15;
+// How far a text that cannot wrap is narrowed to fit its box, in percent.
+constexpr int narrowestStretch = 75;
 // The width of every line and outline: one pixel on the screen.
 constexpr int penWidth = 15;
 
@@ -226,13 +228,21 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
                 const QString value = text(page, band, control);
                 if (value.isEmpty())
                     break;
-                const QFont font = twipsFont(control.font);
+                QFont font = twipsFont(control.font);
+                const QRectF inner = innerRect(box);
+                // Text that cannot wrap is narrowed to fit its box, down to a limit, and cut
+                // at the box beyond it rather than run into the next one.
+                bool cut = false;
+                if (!control.canGrow) {
+                    const double width = QFontMetricsF(font).horizontalAdvance(value);
+                    if (width > inner.width()) {
+                        const int stretch = static_cast<int>(100 * inner.width() / width);
+                        font.setStretch(std::max(stretch, narrowestStretch));
+                        cut = stretch < narrowestStretch;
+                    }
+                }
                 painter.setFont(font);
                 painter.setPen(control.foreColor);
-                const QRectF inner = innerRect(box);
-                // Text that cannot wrap is cut at its box rather than run into the next one.
-                const bool cut = !control.canGrow &&
-                                 QFontMetricsF(font).horizontalAdvance(value) > inner.width();
                 if (cut) {
                     painter.save();
                     painter.setClipRect(box);

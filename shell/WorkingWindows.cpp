@@ -1,11 +1,15 @@
 #include "shell/WorkingWindows.h"
 
+#include "catalogues/frmDep.h"
+#include "catalogues/frmEmpInfo.h"
 #include "catalogues/frmItems.h"
 #include "catalogues/frmSupplier.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "reports/frmInventory.h"
 #include "shell/MainForm.h"
+#include "stock/frmOut.h"
+#include "stock/frmReturn.h"
 
 namespace shell {
 
@@ -29,6 +33,12 @@ const std::vector<WorkingWindow>& workingWindows() {
         {"mnuMPDb",
          create<catalogues::frmItems>,
          {"Text1", "Text2", "DataGrid1", "Command1", "Command2"}},
+        {"mnuFEI",
+         create<catalogues::frmEmpInfo>,
+         {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "DataGrid1", "DataCombo1"}},
+        {"mnuMDep", create<catalogues::frmDep>, {"Text1"}},
+        {"mnuFII", create<stock::frmOut>, {"Command2", "Text1", "DataCombo1", "DataGrid1"}},
+        {"mnuFRIs", create<stock::frmReturn>, {"Command2", "Text1", "DataCombo1", "DataGrid1"}},
     };
     return rows;
 }

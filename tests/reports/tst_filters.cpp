@@ -1,0 +1,162 @@
+#include "ReportSteps.h"
+
+#include "data/Backup.h"
+
+using reports::FilterChoice;
+using reports::Report;
+
+Q_DECLARE_METATYPE(reports::Report)
+
+class FilterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rules_data();
+    void rules();
+};
+
+namespace {
+
+const QStringList everyItem{"IC-0001", "IC-0002", "IC-0003", "IC-0004", "IC-0005",
+                            "IC-0006", "IC-0007", "IC-0008", "IC-0009", "IC-0010"};
+
+void addItems(const TestFolder& folder) {
+    const QVariantList descriptions{"AOC MONITOR",
+                                    "SAMSUNG MONITOR LCD",
+                                    "MONITOR STAND",
+                                    "100% COTTON RAG",
+                                    "PAPER_A4 [WHITE]",
+                                    "C:\\PATH",
+                                    "",
+                                    QVariant(),
+                                    "O'NEIL CHAIR",
+                                    "peña desk"};
+    for (int n = 0; n < descriptions.size(); ++n)
+        addRow(folder, "Items", {"ItemCode", "ItemDescription", "Size", "SupplierCode"},
+               {QString("IC-%1").arg(n + 1, 4, 10, QChar('0')), descriptions[n], "PC", "SUP-0001"});
+}
+
+void addReceipts(const TestFolder& folder) {
+    for (const char* supplier : {"O'HARA SUPPLY", "ACME", "O'HARA SUPPLY CO.", "o'hara supply"})
+        addRow(folder, "Receive", {"Supplier", "ItemCode", "Description", "Qty"},
+               {supplier, "IC-0001", "AOC MONITOR", 1.0});
+}
+
+} // namespace
+
+void FilterTest::rules_data() {
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<QString>("column");
+    // Showings and changes in order: "clause:<value>", "all", "unchanged", "save" (a new item
+    // or receipt is stored), "restore" (the back-up made before the first step comes back).
+    QTest::addColumn<QStringList>("steps");
+    // The first column of the rows the last showing prints.
+    QTest::addColumn<QStringList>("printed");
+
+    const Report items = Report::Items;
+    const QString description = "ItemDescription";
+    auto clause = [](const QString& value) { return QStringList{"clause:" + value}; };
+
+    QTest::newRow("no wildcard: the whole text")
+        << items << description << clause("AOC MONITOR") << QStringList{"IC-0001"};
+    QTest::newRow("no wildcard: no part of a text")
+        << items << description << clause("MONITOR") << QStringList{};
+    QTest::newRow("letter case ignored")
+        << items << description << clause("aoc monitor") << QStringList{"IC-0001"};
+    QTest::newRow("letter case ignored beyond ASCII")
+        << items << description << clause("PEÑA DESK") << QStringList{"IC-0010"};
+    QTest::newRow("a trailing blank counts")
+        << items << description << clause("AOC MONITOR ") << QStringList{};
+    QTest::newRow("trailing *: prefix")
+        << items << description << clause("MONITOR*") << QStringList{"IC-0003"};
+    QTest::newRow("trailing %: prefix")
+        << items << description << clause("monitor%") << QStringList{"IC-0003"};
+    QTest::newRow("at both ends: contains") << items << description << clause("*MONITOR*")
+                                            << QStringList{"IC-0001", "IC-0002", "IC-0003"};
+    QTest::newRow("% and * at the ends") << items << description << clause("%Monitor*")
+                                         << QStringList{"IC-0001", "IC-0002", "IC-0003"};
+    QTest::newRow("a leading * alone stands for itself")
+        << items << description << clause("*MONITOR") << QStringList{};
+    QTest::newRow("a * inside stands for itself")
+        << items << description << clause("AOC*MONITOR") << QStringList{};
+    QTest::newRow("a % inside stands for itself")
+        << items << description << clause("100% COTTON RAG") << QStringList{"IC-0004"};
+    QTest::newRow("_ and [ stand for themselves")
+        << items << description << clause("PAPER_A4 [WHITE]") << QStringList{"IC-0005"};
+    QTest::newRow("_ matches no other character")
+        << items << description << clause("PAPERXA4*") << QStringList{};
+    QTest::newRow("? and # match no character")
+        << items << description << clause("PAPER?A4 [WHITE]") << QStringList{};
+    QTest::newRow("a backslash stands for itself")
+        << items << description << clause("C:\\PATH") << QStringList{"IC-0006"};
+    QTest::newRow("an apostrophe")
+        << items << description << clause("O'NEIL CHAIR") << QStringList{"IC-0009"};
+    QTest::newRow("a doubled quote is two quotes")
+        << items << description << clause("O''NEIL CHAIR") << QStringList{};
+    QTest::newRow("quotes of SQL are text")
+        << items << description << clause("x' OR '1'='1") << QStringList{};
+    QTest::newRow("empty value: only empty cells")
+        << items << description << clause("") << QStringList{"IC-0007", "IC-0008"};
+    QTest::newRow("* alone: every cell that holds text")
+        << items << description << clause("*")
+        << QStringList{"IC-0001", "IC-0002", "IC-0003", "IC-0004",
+                       "IC-0005", "IC-0006", "IC-0009", "IC-0010"};
+    QTest::newRow("a supplier's name with an apostrophe")
+        << Report::Receive << "Supplier" << clause("O'HARA SUPPLY") << QStringList{"1", "4"};
+
+    QTest::newRow("first showing, unchanged: every row")
+        << items << description << QStringList{"unchanged"} << everyItem;
+    QTest::newRow("unchanged after a clause keeps the clause")
+        << items << description << QStringList{"clause:MONITOR*", "all", "clause:AOC*", "unchanged"}
+        << QStringList{"IC-0001"};
+    QTest::newRow("all rows clears a clause")
+        << items << description << QStringList{"clause:MONITOR*", "all"} << everyItem;
+    QTest::newRow("rows saved since the last showing are read")
+        << items << description << QStringList{"clause:*MONITOR*", "save", "unchanged"}
+        << QStringList{"IC-0001", "IC-0002", "IC-0003", "IC-0011"};
+    QTest::newRow("a receipt saved since the last showing is printed")
+        << Report::Receive << "Supplier" << QStringList{"all", "save", "unchanged"}
+        << QStringList{"1", "2", "3", "4", "5"};
+    QTest::newRow("a restore resets the filter")
+        << items << description << QStringList{"clause:MONITOR*", "restore", "unchanged"}
+        << everyItem;
+    QTest::newRow("a clause after a restore")
+        << items << description << QStringList{"clause:MONITOR*", "restore", "clause:AOC*"}
+        << QStringList{"IC-0001"};
+}
+
+void FilterTest::rules() {
+    QFETCH(Report, report);
+    QFETCH(QString, column);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, printed);
+    TestFolder folder;
+    MessageRecorder messages;
+    addItems(folder);
+    addReceipts(folder);
+    QCOMPARE(data::backUpDatabase(), std::nullopt);
+    reports::DataEnvironment1 environment;
+
+    QStringList last{"nothing shown"};
+    for (const QString& step : steps) {
+        if (step == "save") {
+            if (report == Report::Items)
+                addRow(folder, "Items", {"ItemCode", "ItemDescription"},
+                       {"IC-0011", "MONITOR ARM"});
+            else
+                addRow(folder, "Receive", {"Supplier"}, {"LATE"});
+        } else if (step == "restore") {
+            QCOMPARE(data::restoreDatabase(), std::nullopt);
+        } else {
+            const FilterChoice choice = step == "all" ? FilterChoice::allRows()
+                                        : step == "unchanged"
+                                            ? FilterChoice::unchanged()
+                                            : FilterChoice::clause(column, step.mid(7));
+            last = printedBy(environment, report, choice);
+        }
+    }
+    QCOMPARE(last, printed);
+    QCOMPARE(messages.texts(), QStringList{});
+}
+
+QTEST_MAIN(FilterTest)
+#include "tst_filters.moc"

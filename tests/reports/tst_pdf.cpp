@@ -1,0 +1,87 @@
+#include "ReportSteps.h"
+
+#include "platform/DateTexts.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using reports::FilterChoice;
+using reports::Report;
+
+class PdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void printedReportReadsBack();
+};
+
+namespace {
+
+// The text of each page of a PDF file, as pdftotext reads it.
+QStringList pdfPages(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", path, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {"pdftotext failed: " + QString::fromUtf8(pdftotext.readAllStandardError())};
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+// The received-items report printed to a PDF file: its pages, letterhead, headings, rows,
+// signatories, date and page numbers as a reader of the file sees them.
+void PdfTest::printedReportReadsBack() {
+    TestFolder folder;
+    MessageRecorder messages;
+    for (int n = 1; n <= 70; ++n)
+        addRow(folder, "Receive",
+               {"Supplier", "ItemCode", "Description", "Size", "Qty", "DateReceived", "RecievedBy"},
+               {n == 1 ? "O'HARA SUPPLY" : "ACME", QString("IC-%1").arg(n, 4, 10, QChar('0')),
+                "MONITOR", "19IN", 2.5, "1/3/2009", "SANTOS, ANA  R."});
+    reports::DataEnvironment1 environment;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("receive.pdf");
+    int pageCount = 0;
+
+    QVERIFY(showReport(environment, administrator(), Report::Receive,
+                       FilterChoice::clause("Description", "monitor"), std::nullopt,
+                       [&](reports::ReportPreview& preview) {
+                           QString error;
+                           QVERIFY2(reports::printToPdf(preview.document(), path, &error),
+                                    qPrintable(error));
+                           pageCount = preview.document().pageCount();
+                       }));
+
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), pageCount);
+    QCOMPARE(pageCount, 3);
+    const QString date = platform::longDate(QDate::currentDate());
+    for (int page = 0; page < pageCount; ++page) {
+        // pdftotext gives runs of blanks as one.
+        const QString text = pages[page].simplified();
+        QCOMPARE(text.contains("Corvane Education Center"), page == 0);
+        QCOMPARE(text.contains("Tel # : "), page == 0);
+        for (const char* expected :
+             {"TransNo", "Supplier", "ItemCode", "Description", "Size", "Qty", "DateReceived",
+              "RecievedBy", "Prepared by :", "Checked by :", "Approved by :", "SANTOS, ANA  R.",
+              "MARIA CRUZ", "DR. PEDRO REYES", "Property Custodian", "HRMO Officer",
+              "School President"})
+            QVERIFY2(text.contains(QString(expected).simplified()), expected);
+        QVERIFY(text.contains("As of : " + date));
+        QVERIFY(text.contains(
+            QRegularExpression(QString("\\b%1\\s+of\\s+%2\\b").arg(page + 1).arg(pageCount))));
+    }
+    QVERIFY(pages[0].contains("O'HARA SUPPLY"));
+    QVERIFY(pages[0].contains("IC-0001"));
+    QVERIFY(pages[2].contains("IC-0070"));
+    QVERIFY(pages.join("").contains(QRegularExpression("IC-0070\\s+MONITOR\\s+19IN\\s+2.5\\s")));
+    QVERIFY(!pages.join("").contains("2.50"));
+    QCOMPARE(messages.messages.size(), 0);
+}
+
+QTEST_MAIN(PdfTest)
+#include "tst_pdf.moc"
