@@ -5,7 +5,6 @@
 #include "platform/EnterKey.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
-#include "reports/PickerLayout.h"
 #include "reports/ShowReport.h"
 
 #include <QLabel>
@@ -13,17 +12,8 @@
 namespace reports {
 
 frmSelDep::frmSelDep(const ReportCaller& caller)
-    : platform::FormWindow(platform::TitleBar::None, caller.window), caller_(caller),
-      Adodc3(data::RecordSource::of(data::query::DepQuery)) {
-    const PickerLayout layout = buildPicker(this, Adodc3, data::column::Dep::Department,
-                                            "Select Department", "Select Department");
-    Image3 = layout.Image3;
-    Label2 = layout.Label2;
-    DataCombo1 = layout.DataCombo1;
-    Image6 = layout.Image6;
-    Command1 = layout.Command1;
-    Command2 = layout.Command2;
-
+    : PickerWindow(caller), Adodc3(data::RecordSource::of(data::query::DepQuery)) {
+    buildPicker(Adodc3, data::column::Dep::Department, "Select Department", "Select Department");
     platform::onEnter(DataCombo1, [this] { DataCombo1_Enter(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -6,7 +6,6 @@
 #include "platform/EnterKey.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
-#include "reports/PickerLayout.h"
 #include "reports/ShowReport.h"
 
 #include <QLabel>
@@ -22,16 +21,8 @@ const QString& companyName = data::column::Supplier::CompanyName;
 } // namespace
 
 frmSelSup::frmSelSup(const ReportCaller& caller)
-    : platform::FormWindow(platform::TitleBar::None, caller.window), caller_(caller),
-      Adodc2(data::RecordSource{data::table::Supplier, {}, supplierCode}) {
-    const PickerLayout layout =
-        buildPicker(this, Adodc2, companyName, "Select Supplier to View Items.", "Select Supplier");
-    Image3 = layout.Image3;
-    Label2 = layout.Label2;
-    DataCombo1 = layout.DataCombo1;
-    Image6 = layout.Image6;
-    Command1 = layout.Command1;
-    Command2 = layout.Command2;
+    : PickerWindow(caller), Adodc2(data::RecordSource{data::table::Supplier, {}, supplierCode}) {
+    buildPicker(Adodc2, companyName, "Select Supplier to View Items.", "Select Supplier");
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->hide();

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "data/Adodc.h"
-#include "platform/FormWindow.h"
-#include "reports/ReportOptions.h"
+#include "reports/PickerWindow.h"
 
 class QLabel;
-
-namespace data {
-class BoundCombo;
-}
-namespace platform {
-class PictureButton;
-}
 
 namespace reports {
 
 // The supplier picker: prints the items of one supplier or, in received-items mode, the
 // stock received from one supplier. It stays open for another report until "Back to Main".
-class frmSelSup : public platform::FormWindow {
+class frmSelSup : public PickerWindow {
     Q_OBJECT
 public:
     // Label4's text that selects the received-items mode; any other text is items mode.
@@ -29,20 +21,14 @@ public:
     // becomes the list's current one.
     void DisplaySupplies();
 
-    QLabel* Image3 = nullptr;
-    QLabel* Label2 = nullptr;
-    data::BoundCombo* DataCombo1 = nullptr; // the suppliers' company names
-    QLabel* Label3 = nullptr;               // hidden: the code of the supplier picked last
-    QLabel* Label4 = nullptr;               // hidden: the mode, written by the opener
-    QLabel* Image6 = nullptr;
-    platform::PictureButton* Command1 = nullptr; // View Logs
-    platform::PictureButton* Command2 = nullptr; // Back to Main
+    // DataCombo1 lists the suppliers' company names.
+    QLabel* Label3 = nullptr; // hidden: the code of the supplier picked last
+    QLabel* Label4 = nullptr; // hidden: the mode, written by the opener
 
 private:
     void DataCombo1_Click();
     void Command1_Click();
 
-    ReportCaller caller_;
     data::Adodc Adodc2; // Supplier, by SupplierCode
     // The company name of the supplier whose code Label3 holds: the Items report's title.
     QString pickedCompany_;

@@ -3,6 +3,7 @@
 #include "ReportSteps.h"
 
 #include "reports/ReportDesigns.h"
+#include "reports/ReportOptions.h"
 
 #include <QDialog>
 #include <QList>
@@ -49,3 +50,24 @@ inline QString filterOf(const reports::DataEnvironment1& environment, reports::R
     const reports::Filter& filter = environment.command(report).filter();
     return filter ? filter->column + "=" + filter->value : QString("all rows");
 }
+
+// A run of the report windows on a fresh database: an administrator with both officers named
+// (ReportSteps.h), the data environment, the recorded messages and the reports shown.
+struct ReportWindowRun {
+    ReportWindowRun() : state(administrator()) {}
+
+    reports::ReportCaller caller() { return {environment, state, nullptr}; }
+    // The next modal window is a report preview, recorded into `shown`.
+    void expectReport() { modals.handlers.enqueue(recordReport(shown)); }
+
+    TestFolder folder;
+    MessageRecorder messages;
+    ModalScript modals;
+    reports::DataEnvironment1 environment;
+    data::SignInState state;
+    QList<ShownReport> shown;
+};
+
+// The signatories of administrator(), as a report prints them.
+inline const QStringList administratorSignatories{"SANTOS, ANA  R.", "MARIA CRUZ",
+                                                  "DR. PEDRO REYES"};

@@ -17,9 +17,9 @@ using reports::Report;
 
 namespace {
 
-// A fresh database with three stock rows, one holding an apostrophe in its code and one a
-// quantity in the thousands; a signed-in user at the given level.
-struct Fixture {
+// Three stock rows, one holding an apostrophe in its code and one a quantity in the
+// thousands; the user signed in at the given level.
+struct Fixture : ReportWindowRun {
     explicit Fixture(const QString& level = data::administratorLevel) {
         const QVariantList rows[] = {
             {"IC-0001", "BOND PAPER", "A4", 12500.0, 0.0, 100.0, 12400.0},
@@ -29,20 +29,7 @@ struct Fixture {
         for (const QVariantList& row : rows)
             folder.exec("INSERT INTO Inventory VALUES (?, ?, ?, ?, ?, ?, ?)", row);
         state.UserLevel = level;
-        state.FullName = "SANTOS, ANA  R.";
-        state.HrmoOfficer = "OFFICER ONE";
-        state.SchoolPresident = "PRESIDENT ONE";
     }
-
-    reports::ReportCaller caller() { return {environment, state, nullptr}; }
-    void expectReport() { modals.handlers.enqueue(recordReport(shown)); }
-
-    TestFolder folder;
-    MessageRecorder messages;
-    ModalScript modals;
-    reports::DataEnvironment1 environment;
-    data::SignInState state;
-    QList<ShownReport> shown;
 };
 
 QStringList gridCodes(const reports::frmInventory& window) {
@@ -289,8 +276,7 @@ void CurrentStockTest::viewPrintableKeepsTheLastFilter() {
     QCOMPARE(f.shown[0].firstColumn, (QStringList{"IC-0001", "IC-0002", "IC-'03"}));
     QCOMPARE(f.shown[2].report, QString("Inventory"));
     QCOMPARE(f.shown[2].firstColumn, QStringList{"IC-0001"});
-    QCOMPARE(f.shown[2].signatories,
-             (QStringList{"SANTOS, ANA  R.", "OFFICER ONE", "PRESIDENT ONE"}));
+    QCOMPARE(f.shown[2].signatories, administratorSignatories);
     QVERIFY(f.messages.messages.isEmpty());
 }
 

@@ -17,9 +17,9 @@ using reports::Report;
 
 namespace {
 
-// A fresh database with three suppliers (one with an apostrophe in its name), their items
-// and receipts, two departments and their employees; an administrator signed in.
-struct Fixture {
+// Three suppliers (one with an apostrophe in its name), their items and receipts, two
+// departments and their employees.
+struct Fixture : ReportWindowRun {
     Fixture() {
         for (const auto& [code, company] :
              {std::pair{"SUP-0001", "ACME TRADING"}, std::pair{"SUP-0002", "O'NEIL & SONS"},
@@ -44,22 +44,7 @@ struct Fixture {
               std::pair{"KVA-0003", "SCIENCE"}})
             folder.exec("INSERT INTO Emp (EmpID, Lastname, Department) VALUES (?, 'CRUZ', ?)",
                         {id, department});
-        state.UserLevel = data::administratorLevel;
-        state.FullName = "SANTOS, ANA  R.";
-        state.HrmoOfficer = "OFFICER ONE";
-        state.SchoolPresident = "PRESIDENT ONE";
     }
-
-    reports::ReportCaller caller() { return {environment, state, nullptr}; }
-    // The next report shown is recorded.
-    void expectReport() { modals.handlers.enqueue(recordReport(shown)); }
-
-    TestFolder folder;
-    MessageRecorder messages;
-    ModalScript modals;
-    reports::DataEnvironment1 environment;
-    data::SignInState state;
-    QList<ShownReport> shown;
 };
 
 // Picks an entry of a list as a keyboard user does: F4 opens it, arrows move, Enter picks.
@@ -184,8 +169,7 @@ void PickersTest::supplierPick() {
     QCOMPARE(filterOf(f.environment, report == "Items" ? Report::Items : Report::Receive), filter);
     QCOMPARE(f.shown[0].titleValue, title);
     QCOMPARE(f.shown[0].firstColumn, rows);
-    QCOMPARE(f.shown[0].signatories,
-             (QStringList{"SANTOS, ANA  R.", "OFFICER ONE", "PRESIDENT ONE"}));
+    QCOMPARE(f.shown[0].signatories, administratorSignatories);
     QVERIFY(f.messages.messages.isEmpty());
     QVERIFY(picker.isVisible());
 }
@@ -342,8 +326,7 @@ void PickersTest::departmentReports() {
     QCOMPARE(f.shown[0].titleValue, QString("SCIENCE"));
     QCOMPARE(f.shown[1].firstColumn, QStringList{"KVA-0002"});
     QCOMPARE(f.shown[1].titleValue, QString("ACCOUNTING"));
-    QCOMPARE(f.shown[1].signatories,
-             (QStringList{"SANTOS, ANA  R.", "OFFICER ONE", "PRESIDENT ONE"}));
+    QCOMPARE(f.shown[1].signatories, administratorSignatories);
     QCOMPARE(filterOf(f.environment, Report::Employee), QString("Department=ACCOUNTING"));
     QVERIFY(f.messages.messages.isEmpty());
     QVERIFY(picker.isVisible());
