@@ -9,6 +9,7 @@
 #include "reports/frmInventory.h"
 #include "shell/MainForm.h"
 #include "stock/frmOut.h"
+#include "stock/frmReceive.h"
 #include "stock/frmReturn.h"
 
 namespace shell {
@@ -26,6 +27,9 @@ std::unique_ptr<QDialog> createInventory(const data::SignInState&, QWidget* pare
 const std::vector<WorkingWindow>& workingWindows() {
     // Menu item, window, controls disabled for a limited user in this order.
     static const std::vector<WorkingWindow> rows{
+        {"mnuFRI",
+         create<stock::frmReceive>,
+         {"Command2", "Text1", "DataCombo1", "DataGrid1", "DataGrid2"}},
         {"mnuMSup",
          create<catalogues::frmSupplier>,
          {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "DataGrid1"}},
