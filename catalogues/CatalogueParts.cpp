@@ -1,5 +1,6 @@
 #include "catalogues/CatalogueParts.h"
 
+#include "data/RequestDenied.h"
 #include "platform/Fonts.h"
 #include "platform/FormWindow.h"
 
@@ -86,6 +87,19 @@ void bindLiveSearch(QLineEdit* box, data::Adodc& list, const QString& storedQuer
 
 void upperCase(QLineEdit* box) {
     box->setText(box->text().toUpper());
+}
+
+bool administratorMayWrite(const data::SignInState& state) {
+    return data::administratorOrDenied(state, {"You cannot change the catalogues.!",
+                                               "Please contact the ADMINISTRATOR of this system.",
+                                               "You are a LIMITED User."});
+}
+
+std::optional<bool> codeHeld(const QString& table, const QString& column, const QString& code) {
+    data::Adodc whole(data::RecordSource{table, {column}, {}});
+    if (!whole.Refresh())
+        return std::nullopt;
+    return whole.scan({data::Condition::equals(column, code)});
 }
 
 } // namespace catalogues

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/BoundGrid.h"
+#include "data/SignInState.h"
 #include "platform/Twips.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -48,5 +50,12 @@ void bindLiveSearch(QLineEdit* box, data::Adodc& list, const QString& storedQuer
 
 // Replaces the box's text by its upper-case form.
 void upperCase(QLineEdit* box);
+
+// The level test of a catalogue write, at the moment of the write; a limited user is refused.
+bool administratorMayWrite(const data::SignInState& state);
+
+// Whether any row of the whole table holds the code in the column, whatever a window's search
+// shows; no value when the table cannot be read (already told to the user).
+std::optional<bool> codeHeld(const QString& table, const QString& column, const QString& code);
 
 } // namespace catalogues

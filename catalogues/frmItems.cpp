@@ -102,6 +102,10 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     Form_Load();
 }
 
+frmItems::~frmItems() {
+    hide();
+}
+
 void frmItems::Form_Load() {
     platform::placeWindow(this, {5400, 2200, 5745, 6690});
     Command1->setEnabled(false);
@@ -155,16 +159,58 @@ void frmItems::Command1_Click() {
                          "Saving Data Failed");
         return;
     }
+    const std::optional<QString> supplierCode = namedSupplier();
+    if (!supplierCode || !freeItemCode() || !administratorMayWrite(state_))
+        return;
     if (!Adodc1.Refresh() || !Adodc1.AddNew({{"ItemCode", Label1->text()},
                                              {"ItemDescription", Text1->text()},
                                              {"Size", Text2->text()},
-                                             {"SupplierCode", Label10->text()}}))
+                                             {"SupplierCode", *supplierCode}}))
         return;
     Adodc1.Refresh();
     platform::msgBox("New item Added.", platform::Icon::Information, "Save Complete");
     Command1->setEnabled(false);
     clearFields();
     ItemCode_Autonum();
+}
+
+// The supplier whose company name is the list's text exactly, picked or typed: its code
+// becomes the held one. Without such a supplier the save is refused.
+std::optional<QString> frmItems::namedSupplier() {
+    const QString name = DataCombo1->currentText();
+    if (!Adodc2.Refresh())
+        return std::nullopt;
+    if (!Adodc2.scan({data::Condition::equals("CompanyName", name)}) ||
+        Adodc2.text("SupplierCode").isEmpty()) {
+        platform::msgBox({"No supplier with a supplier code has the name " + name + ".!",
+                          "Choose the supplier from the list."},
+                         platform::Icon::Critical, "Saving Data Failed");
+        DataCombo1->setFocus();
+        return std::nullopt;
+    }
+    Label10->setText(Adodc2.text("SupplierCode"));
+    return Label10->text();
+}
+
+// The shown code must be one that no item holds, over the whole table; a code in use (shown
+// after Enter on the grid) is refused and the next code shown, the typed fields kept.
+bool frmItems::freeItemCode() {
+    if (Label1->text().isEmpty()) {
+        platform::msgBox({"No item code is shown.!", "The item cannot be saved."},
+                         platform::Icon::Critical, "Saving Data Failed");
+        return false;
+    }
+    const std::optional<bool> held = codeHeld(data::table::Items, "ItemCode", Label1->text());
+    if (!held)
+        return false;
+    if (*held) {
+        platform::msgBox({Label1->text() + " is already the code of an item.!",
+                          "The next item code is shown: save again to add the item under it."},
+                         platform::Icon::Critical, "Saving Data Failed");
+        ItemCode_Autonum();
+        return false;
+    }
+    return true;
 }
 
 void frmItems::Command2_Click() {

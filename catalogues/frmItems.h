@@ -5,6 +5,8 @@
 #include "data/SignInState.h"
 #include "platform/FormWindow.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -20,6 +22,8 @@ class frmItems : public platform::FormWindow {
     Q_OBJECT
 public:
     explicit frmItems(const data::SignInState& state, QWidget* parent = nullptr);
+    // Hidden before its data controls go, so that no control reads them once they are gone.
+    ~frmItems() override;
 
     void DisplaySupplier();
     void SearchDuplicate();
@@ -58,6 +62,8 @@ private:
     void DataGrid1_Enter();
     void Command1_Click();
     void Command2_Click();
+    std::optional<QString> namedSupplier();
+    bool freeItemCode();
 
     const data::SignInState& state_;
     data::Connection codes_;

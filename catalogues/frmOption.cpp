@@ -1,5 +1,6 @@
 #include "catalogues/frmOption.h"
 
+#include "catalogues/CatalogueParts.h"
 #include "data/Adodc.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -113,7 +114,7 @@ void frmOption::Command2_Click() {
         return;
     // A failed delete has told the user; the row and the caller's fields stay, and the
     // window stays open.
-    if (!list->Delete())
+    if (!administratorMayWrite(state_) || !list->Delete())
         return;
     list->Refresh();
     platform::msgBox("Record is successfully deleted.", platform::Icon::Information,

@@ -151,6 +151,10 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Form_Load();
 }
 
+frmSupplier::~frmSupplier() {
+    hide();
+}
+
 void frmSupplier::Form_Load() {
     platform::placeWindow(this, {3900, 2200, 9120, 8430});
     SupCode_Autonum();
@@ -215,6 +219,8 @@ void frmSupplier::SaveSupplier() {
                          "ProcessFailed");
         return;
     }
+    if (!freeSupplierCode() || !administratorMayWrite(state_))
+        return;
     if (!Adodc1.Refresh() || !Adodc1.AddNew({{"SupplierCode", Label1->text()},
                                              {"CompanyName", Text1->text()},
                                              {"Address", Text3->text()},
@@ -227,6 +233,26 @@ void frmSupplier::SaveSupplier() {
     clearFields();
     SupCode_Autonum();
     Text1->setFocus();
+}
+
+// The shown code must be one that no supplier and no item holds; a code in use (shown after
+// Enter on the grid) is refused and the next code shown, the typed fields kept.
+bool frmSupplier::freeSupplierCode() {
+    const QString code = Label1->text();
+    std::optional<bool> held = codeHeld(data::table::Supplier, "SupplierCode", code);
+    if (held && !*held)
+        held = codeHeld(data::table::Items, "SupplierCode", code);
+    if (!held)
+        return false;
+    if (*held) {
+        platform::msgBox({code + " is already the code of a supplier.!",
+                          "The next supplier code is shown: save again to add the supplier "
+                          "under it."},
+                         platform::Icon::Critical, "ProcessFailed");
+        SupCode_Autonum();
+        return false;
+    }
+    return true;
 }
 
 void frmSupplier::DataGrid1_Enter() {
@@ -255,8 +281,13 @@ void frmSupplier::backToRecord() {
 }
 
 void frmSupplier::Command2_Click() {
-    if (suppliers_.Refresh() &&
-        suppliers_.scan({data::Condition::equals("SupplierCode", Label1->text())}) &&
+    if (!administratorMayWrite(state_))
+        return;
+    // The row of the loaded code, over the whole table; the typed fields stay when the change
+    // cannot be written.
+    if (!suppliers_.Refresh())
+        return;
+    if (suppliers_.scan({data::Condition::equals("SupplierCode", Label1->text())}) &&
         !suppliers_.Update({{"CompanyName", Text1->text()},
                             {"Address", Text3->text()},
                             {"ContactNo", Text2->text()},

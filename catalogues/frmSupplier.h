@@ -22,6 +22,8 @@ class frmSupplier : public platform::FormWindow, public RecordOptions {
     Q_OBJECT
 public:
     explicit frmSupplier(const data::SignInState& state, QWidget* parent = nullptr);
+    // Hidden before its data controls go, so that no control reads them once they are gone.
+    ~frmSupplier() override;
 
     void DisplaySupplier();
     void SearchDuplicateWebSite();
@@ -76,6 +78,7 @@ private:
     void DataCombo1_Click();
     void Command2_Click();
     void showSupplies(bool shown);
+    bool freeSupplierCode();
 
     const data::SignInState& state_;
     data::Connection codes_;

@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QCompleter>
 #include <QHeaderView>
 
 namespace data {
@@ -143,11 +144,16 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
     setCurrentIndex(-1);
+    // Leaving the list matches its text against the rows exactly: a name typed in other
+    // letters is not turned into a listed one.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     // A re-query keeps the text chosen or typed.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { keptText_ = currentText(); });
+    // The row of that very text stays the list's current row, so that the arrow keys go on
+    // from it.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setCurrentIndex(-1);
+        setCurrentIndex(findText(keptText_, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         setEditText(keptText_);
     });
 }

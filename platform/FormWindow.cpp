@@ -34,7 +34,10 @@ FormWindow::FormWindow(TitleBar titleBar, QWidget* parent)
     : QDialog(parent, flagsFor(titleBar)), titleBar_(titleBar) {}
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    // Escape never closes the window. Enter that no control took for itself presses no
+    // button: a focused button clicks itself, and a box without an Enter action does nothing.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -18,7 +18,8 @@ enum class TitleBar {
     CaptionOnly,     // caption without a close box
 };
 
-// Base of every secondary window: a fixed dialog that Escape never closes.
+// Base of every secondary window: a fixed dialog that Escape never closes and in which Enter
+// presses only the button that has the focus.
 class FormWindow : public QDialog {
     Q_OBJECT
 public:

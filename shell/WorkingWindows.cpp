@@ -6,6 +6,8 @@
 #include "catalogues/frmSupplier.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "stock/frmOut.h"
+#include "stock/frmReturn.h"
 
 namespace shell {
 
@@ -22,6 +24,8 @@ const std::vector<WorkingWindow>& workingWindows() {
          create<catalogues::frmEmpInfo>,
          {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "DataGrid1", "DataCombo1"}},
         {"mnuMDep", create<catalogues::frmDep>, {"Text1"}},
+        {"mnuFII", create<stock::frmOut>, {"Command2", "Text1", "DataCombo1", "DataGrid1"}},
+        {"mnuFRIs", create<stock::frmReturn>, {"Command2", "Text1", "DataCombo1", "DataGrid1"}},
     };
     return rows;
 }

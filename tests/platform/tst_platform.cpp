@@ -7,6 +7,7 @@
 #include "platform/MenuFlags.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "platform/PictureButton.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Twips.h"
 
@@ -97,6 +98,27 @@ private slots:
         platform::FormWindow window(platform::TitleBar::None);
         window.show();
         QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    }
+
+    // Enter in a box without an Enter action presses no button of the window, not even the
+    // one the dialog would take as its default; a focused button clicks itself.
+    void enterPressesOnlyTheFocusedButton() {
+        platform::FormWindow window(platform::TitleBar::None);
+        auto* box = new QLineEdit(&window);
+        auto* save = new platform::PictureButton(&window, {0, 600, 600, 600}, {}, "Save");
+        int clicks = 0;
+        connect(save, &QPushButton::clicked, this, [&] { ++clicks; });
+        box->setFocus();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(clicks, 0);
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
         QVERIFY(window.isVisible());
     }
 

@@ -1,0 +1,98 @@
+#pragma once
+
+// What a window does, timed through the data layer and through raw SQLite doing the same
+// user-visible work sensibly (statements prepared once, indexed look-ups, reading only what is
+// shown), side by side in one run and at several table sizes.
+//
+// An area adds its actions in a file of its own, bench/<area>.cpp:
+//
+//     namespace {
+//     const bool registered = bench::add("receipt log re-query", [](bench::Context& context) {
+//         context.seed(data::table::Receive);
+//         auto log = std::make_shared<data::Adodc>(...);
+//         auto raw = std::make_shared<bench::RawQuery>(context, "SELECT ... LIMIT 25");
+//         return bench::Action{[log] { log->Refresh(); }, [raw] { raw->readAll(); }};
+//     });
+//     }
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace bench {
+
+// One size of one run: a fresh database under a program folder of its own.
+class Context {
+public:
+    Context(int rows, sqlite3* raw) : rows_(rows), raw_(raw) {}
+
+    // The number of rows the seeded tables hold.
+    int rows() const { return rows_; }
+    // A raw connection on the same database, for the reference side.
+    sqlite3* raw() const { return raw_; }
+
+    // Fills one of the system's tables with rows() rows of plausible values (once per size).
+    // Codes count up from 0 in table order: "IC-00000", "SUP-00000", "KVA-00000", ...
+    void seed(const QString& table);
+    // The code of row n (from 0) of a seeded table, as seed() wrote it.
+    static QString codeOf(const QString& table, int n);
+
+private:
+    int rows_;
+    sqlite3* raw_;
+    QStringList seeded_;
+};
+
+// An action with targets of its own (a report's layout or printing, say) is held to them
+// instead of the data layer's: at `rows` rows under `milliseconds` and `megabytes` peak, with
+// no ratio target (its raw side is a reference for scale).
+struct OwnTarget {
+    int rows;
+    double milliseconds;
+    double megabytes;
+};
+
+// The two sides of one action. Each is run several times; the median counts. When given,
+// before runs (untimed) ahead of every timed run of either side, e.g. a write by another
+// window that the action must then see. An action whose setup returns no dataControl is not run at
+// that size.
+struct Action {
+    std::function<void()> dataControl;
+    std::function<void()> raw;
+    std::function<void()> before = {};
+    std::optional<OwnTarget> target = {};
+};
+
+// Registers an action; setup runs once per size, after the previous actions of that size.
+bool add(const char* name, std::function<Action(Context&)> setup);
+
+// A raw statement prepared once; each run binds the values and reads every column of every
+// row it returns, as a list showing them would.
+class RawQuery {
+public:
+    RawQuery(const Context& context, const char* sql);
+    ~RawQuery();
+    RawQuery(const RawQuery&) = delete;
+    RawQuery& operator=(const RawQuery&) = delete;
+
+    // The number of rows read.
+    int readAll(const QVariantList& values = {});
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The rows a grid shows at once.
+constexpr int shownRows = 25;
+
+// Stops the run with a message: a bench step failed.
+[[noreturn]] void fail(const QString& what);
+
+} // namespace bench
