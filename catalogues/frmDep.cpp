@@ -42,7 +42,7 @@ frmDep::frmDep(const data::SignInState& state, QWidget* parent)
     Text1 = platform::addTextBox(this, {1320, 600, 3735, 375}, platform::verdana(9.75),
                                  Qt::AlignRight | Qt::AlignVCenter);
     const FramedGrid grid = addFramedGrid(this, {120, 1080, 3975, 2775}, 4275, 2700, Adodc1,
-                                          {{departmentColumn, "Department", 3500}});
+                                          {{departmentColumn, "Department", 3660}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 

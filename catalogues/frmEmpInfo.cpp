@@ -269,11 +269,14 @@ void frmEmpInfo::clearFields() {
 // display stays empty, so no save can use a stale code.
 void frmEmpInfo::EmpID_Autonum() {
     Label1->clear();
-    if (!Adodc1.Refresh())
-        return;
+    if (Adodc1.Refresh())
+        showNextCode();
+}
+
+// The numbering after a re-query of the list that has just been done.
+void frmEmpInfo::showNextCode() {
     const data::NextCode next = data::nextKeyCode(data::employeeCodes, *connection_);
-    if (next.readOk && next.code)
-        Label1->setText(*next.code);
+    Label1->setText(next.readOk && next.code ? *next.code : QString());
     Adodc1.MoveLast();
 }
 
@@ -322,7 +325,7 @@ void frmEmpInfo::SaveEmployee() {
                              "ProcessFailed");
             return;
         }
-    if (!writeAllowed() || !Adodc1.Refresh())
+    if (!writeAllowed())
         return;
     const QString code = Label1->text();
     const Held holder = code.isEmpty() ? Held::No : held(code);
@@ -351,7 +354,7 @@ void frmEmpInfo::SaveEmployee() {
         platform::msgBox(enteredName() + "  is Added in the List.", platform::Icon::Information,
                          "Save Complete");
     clearFields();
-    EmpID_Autonum();
+    showNextCode();
     Command1->setEnabled(false);
     Command3->setEnabled(false);
 }
@@ -373,7 +376,7 @@ void frmEmpInfo::Command3_Click() {
     platform::msgBox(enteredName() + "  is Updated in the List.", platform::Icon::Information,
                      "Update Complete");
     clearFields();
-    EmpID_Autonum();
+    showNextCode();
     Command3->setEnabled(false);
 }
 

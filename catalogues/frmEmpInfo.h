@@ -92,6 +92,7 @@ private:
 
     // Every Enter in a box while Save Employee is disabled makes Save Changes available.
     void offerSaveChanges();
+    void showNextCode();
     void lockEntry(bool locked);
     bool duplicateListed() const;
     bool writeAllowed() const;
