@@ -4,7 +4,6 @@
 
 #include "data/BoundGrid.h"
 #include "data/Names.h"
-#include "data/RequestDenied.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -104,9 +103,7 @@ void frmDep::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    if (!data::administratorOrDenied(state_, {"You cannot add a Department.!",
-                                              "Please contact the ADMINISTRATOR of this system.",
-                                              "You are a LIMITED User."})) {
+    if (!administratorMayWrite(state_)) {
         Text1->setFocus();
         return;
     }

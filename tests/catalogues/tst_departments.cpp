@@ -165,7 +165,7 @@ private slots:
         open.type("science");
         QCOMPARE(open.messages.messages.size(), 1);
         QCOMPARE(described(open.messages.last()),
-                 QString("critical | Request Denied | You cannot add a Department.!\n"
+                 QString("critical | Request Denied | You cannot change the catalogues.!\n"
                          "Please contact the ADMINISTRATOR of this system.\n"
                          "You are a LIMITED User."));
         QCOMPARE(open.stored(), QStringList{"MATH"});

@@ -547,6 +547,26 @@ private slots:
         QCOMPARE(open.stored(), fourEmployees());
     }
 
+    // F4 opens the department list; the arrows and Enter choose a name, and the next Enter
+    // goes on to Save Employee.
+    void departmentChosenFromTheOpenList() {
+        EmployeeWindow open(fourEmployees());
+        frmEmpInfo& window = *open.window;
+        window.DataCombo1->setFocus();
+        QTest::keyClick(window.DataCombo1, Qt::Key_F4);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QWidget* list = popup->focusWidget() ? popup->focusWidget() : popup;
+        // The open list starts on its first name.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(window.DataCombo1->currentText(), QString("SCIENCE"));
+        QVERIFY(!window.Command1->isEnabled());
+        QTest::keyClick(window.DataCombo1, Qt::Key_Return);
+        QCOMPARE(open.focus(), window.Command1);
+    }
+
     // The level is tested at each write itself, not only by the disabled controls.
     void limitedUserWritesNothing() {
         EmployeeWindow open(fourEmployees(), data::limitedLevel);
@@ -555,7 +575,7 @@ private slots:
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(open.messages.messages.size(), 1);
         QCOMPARE(described(open.messages.last()),
-                 QString("critical | Request Denied | You cannot change the employee list.!\n"
+                 QString("critical | Request Denied | You cannot change the catalogues.!\n"
                          "Please contact the ADMINISTRATOR of this system.\n"
                          "You are a LIMITED User."));
         QCOMPARE(open.stored(), fourEmployees());
