@@ -23,9 +23,7 @@ struct DepartmentWindow {
             folder.exec("INSERT INTO Dep (Department) VALUES (?)", {name});
         state.UserLevel = level;
         window = std::make_unique<frmDep>(state);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!showActive(*window))
             qFatal("department window not active");
     }
 

@@ -51,9 +51,7 @@ struct EmployeeWindow {
             folder.exec("INSERT INTO Dep (Department) VALUES (?)", {name});
         state.UserLevel = level;
         window = std::make_unique<frmEmpInfo>(state);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!showActive(*window))
             qFatal("employee window not active");
     }
 
