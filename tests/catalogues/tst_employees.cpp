@@ -310,6 +310,33 @@ private slots:
         QCOMPARE(open.window->Text1->text(), QString("LIM"));
     }
 
+    // A list that cannot be read leaves the code display empty, and nothing is saved under an
+    // empty code.
+    void unreadableListShowsNoCode() {
+        TestFolder folder;
+        folder.exec("ALTER TABLE Emp RENAME TO Gone");
+        MessageRecorder messages;
+        data::SignInState state{data::administratorLevel, {}, {}, {}, {}, {}, {}};
+        frmEmpInfo window(state);
+        QVERIFY(!messages.messages.isEmpty());
+        QCOMPARE(messages.last().title, QString("Database Error"));
+        QVERIFY(window.Label1->text().isEmpty());
+        messages.clear();
+        folder.exec("ALTER TABLE Gone RENAME TO Emp");
+        window.Text1->setText("LIM");
+        window.Text2->setText("ANA");
+        window.Text3->setText("R");
+        window.Text4->setText("CLERK");
+        window.DataCombo1->setEditText("MATH");
+        window.Command1->setEnabled(true);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QCOMPARE(messages.texts().first(),
+                 QString("No EmpID is shown for the new employee.\n"
+                         "Nothing was saved; the next free EmpID is shown."));
+        QCOMPARE(folder.scalar("SELECT count(*) FROM Emp").toInt(), 0);
+        QCOMPARE(window.Label1->text(), QString("KVA-0000"));
+    }
+
     // A code that another writer took after it was shown is refused: nothing is overwritten,
     // the next code is shown and the typed fields stay.
     void shownCodeAlreadyHeldIsRefused() {
