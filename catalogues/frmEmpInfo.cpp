@@ -176,7 +176,10 @@ frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
     Text1->setFocus();
 }
 
-frmEmpInfo::~frmEmpInfo() = default;
+// Hidden while its lists still exist: hiding repaints the grid, which reads the list.
+frmEmpInfo::~frmEmpInfo() {
+    hide();
+}
 
 QString frmEmpInfo::headingText() const {
     return Label9->text();
