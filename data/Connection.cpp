@@ -52,7 +52,8 @@ sqlite3* Connection::handle() {
     sqlite3_busy_timeout(db_, 2000);
     if (!registerSearchFunctions(db_))
         lastError_ = "The search function could not be registered.";
-    else if (!execute("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"))
+    else if (!execute(
+                 "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA secure_delete=ON;"))
         lastError_ = "The database file " + databasePath() + " cannot be used: " + lastError_;
     else
         lastError_.clear();

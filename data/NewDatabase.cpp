@@ -1,8 +1,11 @@
 #include "data/NewDatabase.h"
 
 #include "data/Credential.h"
+#include "data/DatabaseFile.h"
 #include "data/SchemaText.h"
 #include "data/SignInState.h"
+#include "data/Statement.h"
+#include "data/TemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,54 +13,95 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace data {
 
 namespace {
 
-class Builder {
+namespace fs = std::filesystem;
+
+fs::path native(const QString& path) {
+    return fs::path(path.toStdU16String());
+}
+
+// Holds the program folder for one run, so two runs on one folder take turns (no such lock
+// on Windows).
+class FolderLock {
 public:
-    explicit Builder(const QString& path) {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            error_ = message();
+    explicit FolderLock([[maybe_unused]] const QString& folder) {
+#ifndef Q_OS_WIN
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
+            error_ = QString("The folder %1 cannot be locked: %2")
+                         .arg(QDir::toNativeSeparators(folder),
+                              QString::fromLocal8Bit(std::strerror(errno)));
+#endif
     }
-    ~Builder() { sqlite3_close(db_); }
-
-    bool ok() const { return error_.isEmpty(); }
-    QString error() const { return error_; }
-
-    void exec(const char* sql) {
-        if (!ok())
-            return;
-        char* text = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &text) != SQLITE_OK)
-            error_ = QString::fromUtf8(text ? text : sqlite3_errmsg(db_));
-        sqlite3_free(text);
+    ~FolderLock() {
+#ifndef Q_OS_WIN
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
     }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
-    void insert(const char* sql, const QStringList& values) {
-        if (!ok())
-            return;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            error_ = message();
-            return;
-        }
-        for (int i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(stmt, i + 1, values[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            error_ = message();
-        sqlite3_finalize(stmt);
+    std::optional<QString> error() const {
+        return error_;
     }
 
 private:
-    QString message() const {
-        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : "out of memory";
+    int fd_ = -1;
+    std::optional<QString> error_;
+};
+
+// The folders this run made, taken away again unless the run succeeds; a folder that was
+// there before, or that is no longer empty, stays.
+class MadeFolders {
+public:
+    ~MadeFolders() {
+        if (kept_)
+            return;
+        for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder)
+            QDir().rmdir(*folder);
     }
 
-    sqlite3* db_ = nullptr;
-    QString error_;
+    std::optional<QString> make(const QString& folder) {
+        std::error_code failure;
+        if (fs::create_directory(native(folder), failure))
+            made_ << folder;
+        else if (failure || !QFileInfo(folder).isDir())
+            return QString("The folder %1 cannot be created: %2")
+                .arg(QDir::toNativeSeparators(folder),
+                     failure ? QString::fromLocal8Bit(failure.message().c_str())
+                             : QString("a file of that name stands there"));
+        return std::nullopt;
+    }
+    void keep() { kept_ = true; }
+
+private:
+    QStringList made_;
+    bool kept_ = false;
 };
+
+std::optional<QString> insertRow(sqlite3* db, const char* sql, const QStringList& texts) {
+    Statement insert(db, sql);
+    for (int i = 0; i < texts.size(); ++i)
+        insert.bind(i + 1, texts[i]);
+    if (!insert.run())
+        return insert.error();
+    return std::nullopt;
+}
 
 std::optional<QString> build(const QString& path, const FirstValues& values) {
     const QString password = credential::store(values.password);
@@ -65,18 +109,26 @@ std::optional<QString> build(const QString& path, const FirstValues& values) {
     if (password.isEmpty() || code.isEmpty())
         return QString("The password and the unlock code could not be hashed.");
 
-    Builder builder(path);
-    builder.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN;");
-    builder.exec(schemaSql);
-    builder.insert("INSERT INTO \"Table1\" VALUES (?, ?, ?, ?, ?, ?)",
-                   {values.lastname, values.firstname, values.middleInitial, values.username,
-                    password, administratorLevel});
-    builder.insert("INSERT INTO \"UnlockerCode\" VALUES (?)", {code});
-    builder.insert("INSERT INTO \"Table3\" VALUES (?)", {values.schoolPresident});
-    builder.insert("INSERT INTO \"Table4\" VALUES (?)", {values.hrmoOfficer});
-    builder.exec("COMMIT;");
-    if (!builder.ok())
-        return builder.error();
+    DatabaseFile file(path, SQLITE_OPEN_READWRITE);
+    if (!file.ok())
+        return file.error();
+    QString reason;
+    if (!file.execute("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN;", &reason) ||
+        !file.execute(schemaSql, &reason))
+        return reason;
+    const std::pair<const char*, QStringList> rows[] = {
+        {"INSERT INTO \"Table1\" VALUES (?, ?, ?, ?, ?, ?)",
+         {values.lastname, values.firstname, values.middleInitial, values.username, password,
+          administratorLevel}},
+        {"INSERT INTO \"UnlockerCode\" VALUES (?)", {code}},
+        {"INSERT INTO \"Table3\" VALUES (?)", {values.schoolPresident}},
+        {"INSERT INTO \"Table4\" VALUES (?)", {values.hrmoOfficer}},
+    };
+    for (const auto& [sql, texts] : rows)
+        if (auto error = insertRow(file.db(), sql, texts))
+            return error;
+    if (!file.execute("COMMIT;", &reason))
+        return reason;
     return std::nullopt;
 }
 
@@ -85,26 +137,27 @@ std::optional<QString> build(const QString& path, const FirstValues& values) {
 std::optional<QString> createDatabase(const QString& programFolder, const FirstValues& values) {
     const QDir folder(programFolder);
     const QString target = folder.filePath("DataBase/db2.sqlite");
+    const FolderLock lock(programFolder);
+    if (auto error = lock.error())
+        return error;
     if (QFileInfo::exists(target))
-        return QString("A database already exists at %1; it is left as it is.").arg(target);
-    if (!folder.mkpath("DataBase"))
-        return QString("The folder %1 cannot be created.").arg(folder.filePath("DataBase"));
-    if (!folder.mkpath("DbBackup"))
-        return QString("The folder %1 cannot be created.").arg(folder.filePath("DbBackup"));
+        return QString("A database already exists at %1; it is left as it is.")
+            .arg(QDir::toNativeSeparators(target));
 
-    // Built beside the target and renamed into place only when complete.
-    const QString partial = target + ".new";
-    QFile::remove(partial);
-    QFile::remove(partial + "-journal");
-    if (const auto error = build(partial, values)) {
-        QFile::remove(partial);
-        QFile::remove(partial + "-journal");
+    MadeFolders made;
+    for (const char* name : {"DataBase", "DbBackup"})
+        if (auto error = made.make(folder.filePath(name)))
+            return error;
+
+    // Built under a name of this run's own and put in place only when complete.
+    TemporaryFile partial(target);
+    if (auto error = partial.error())
+        return error;
+    if (const auto error = build(partial.path(), values))
         return QString("The database could not be created: %1").arg(*error);
-    }
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return QString("The database could not be put in place at %1.").arg(target);
-    }
+    if (auto error = partial.placeAsNew())
+        return error;
+    made.keep();
     return std::nullopt;
 }
 

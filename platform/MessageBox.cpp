@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/ProgramInfo.h"
+#include "platform/WindowTitle.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -41,10 +42,11 @@ Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons butt
     if (messageResponder())
         return messageResponder()(message);
 
-    QMessageBox box(toQt(icon), message.title, message.text,
+    QMessageBox box(toQt(icon), {}, message.text,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                               : QMessageBox::Ok,
                     QApplication::activeWindow());
+    setShownTitle(box, message.title);
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <termios.h>
 #include <unistd.h>
@@ -19,26 +21,57 @@
 namespace {
 
 constexpr qsizetype unlockCodeLength = 8; // the unlock window's box takes no more
+constexpr qsizetype boxLength = 32767;    // nor does any other text box of the windows
 
 // A refused value gets its reason; an accepted one the empty text.
-using Check = std::function<QString(const QString&)>;
+using Check = std::function<QString(const QString& what, const QString& value)>;
 
-Check filled(const QString& what) {
-    return [what](const QString& value) {
-        return value.trimmed().isEmpty() ? QString("The %1 cannot be empty.").arg(what) : QString();
-    };
+QString filled(const QString& what, const QString& value) {
+    return value.trimmed().isEmpty() ? QString("The %1 cannot be empty.").arg(what) : QString();
 }
 
-QString oneCharacter(const QString& value) {
-    return value.size() == 1 ? QString() : QString("The middle initial must be one character.");
+QString oneCharacter(const QString& what, const QString& value) {
+    return value.size() == 1 ? QString() : QString("The %1 must be one character.").arg(what);
 }
 
-QString unlockCode(const QString& value) {
-    if (const QString refusal = filled("unlock code")(value); !refusal.isEmpty())
-        return refusal;
-    return value.size() <= unlockCodeLength
-               ? QString()
-               : QString("The unlock code can have at most %1 characters.").arg(unlockCodeLength);
+// A character no window's text box takes: the control characters (NUL, tab, line breaks,
+// ESC, ...) and the line and paragraph separators.
+bool untypable(QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
+QString characterName(QChar c) {
+    const QString code = QString("U+%1").arg(c.unicode(), 4, 16, QChar('0')).toUpper();
+    switch (c.unicode()) {
+    case 0x00:
+        return "a NUL character (" + code + ")";
+    case 0x09:
+        return "a tab (" + code + ")";
+    case 0x0A:
+    case 0x0D:
+    case 0x2028:
+    case 0x2029:
+        return "a line break (" + code + ")";
+    case 0x1B:
+        return "an ESC character (" + code + ")";
+    default:
+        return "a control character (" + code + ")";
+    }
+}
+
+// What every value must be to be typed again later in the window that takes it.
+QString typable(const QString& what, const QString& value, qsizetype limit) {
+    for (const QChar c : value)
+        if (untypable(c))
+            return QString("The %1 holds %2, which cannot be typed into a window.")
+                .arg(what, characterName(c));
+    if (value.size() > limit)
+        return QString("The %1 can have at most %2 characters; it has %3.")
+            .arg(what)
+            .arg(limit)
+            .arg(value.size());
+    return {};
 }
 
 // One value of the new database, in the order it is asked for. Secrets have no option, so
@@ -46,30 +79,91 @@ QString unlockCode(const QString& value) {
 struct Entry {
     QString option;
     QString prompt;
+    QString what; // the value's name in messages
     QString data::FirstValues::*value;
-    Check check;
+    Check check = filled;
+    qsizetype limit = boxLength;
     bool secret = false;
     bool capitals = false; // stored in capitals, as the administrator window stores names
+
+    QString refusalOf(const QString& value) const {
+        if (const QString refused = typable(what, value, limit); !refused.isEmpty())
+            return refused;
+        return check(what, value);
+    }
 };
 
 const QList<Entry>& entries() {
     using V = data::FirstValues;
     static const QList<Entry> list{
-        {"lastname", "Last name", &V::lastname, filled("last name"), false, true},
-        {"firstname", "First name", &V::firstname, filled("first name"), false, true},
-        {"mi", "Middle initial", &V::middleInitial, oneCharacter, false, true},
-        {"username", "User name", &V::username, filled("user name")},
-        {{}, "Password", &V::password, filled("password"), true},
-        {{}, "Unlock code (at most 8 characters)", &V::unlockCode, unlockCode, true},
-        {"president", "School president's name", &V::schoolPresident,
-         filled("school president's name")},
-        {"hrmo", "HRMO officer's name", &V::hrmoOfficer, filled("HRMO officer's name")},
+        {"lastname", "Last name", "last name", &V::lastname, filled, boxLength, false, true},
+        {"firstname", "First name", "first name", &V::firstname, filled, boxLength, false, true},
+        {"mi", "Middle initial", "middle initial", &V::middleInitial, oneCharacter, boxLength,
+         false, true},
+        {"username", "User name", "user name", &V::username},
+        {{}, "Password", "password", &V::password, filled, boxLength, true},
+        {{},
+         QString("Unlock code (at most %1 characters)").arg(unlockCodeLength),
+         "unlock code",
+         &V::unlockCode,
+         filled,
+         unlockCodeLength,
+         true},
+        {"president", "School president's name", "school president's name", &V::schoolPresident},
+        {"hrmo", "HRMO officer's name", "HRMO officer's name", &V::hrmoOfficer},
     };
     return list;
 }
 
 QString stored(const Entry& entry, const QString& typed) {
     return entry.capitals ? typed.toUpper() : typed;
+}
+
+// The text of bytes that must be UTF-8; no value when they are not.
+std::optional<QString> fromUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// A value as typed or given; not UTF-8 text when its bytes are not (no window could match
+// what they stand for).
+struct Typed {
+    QString text;
+    bool isUtf8 = true;
+};
+
+Typed typed(std::string_view bytes) {
+    const auto text = fromUtf8(bytes);
+    return text ? Typed{*text} : Typed{{}, false};
+}
+
+// Why the value cannot be stored for the entry; empty when it can.
+QString refusal(const Entry& entry, const Typed& value) {
+    if (!value.isUtf8)
+        return QString("The %1 is not UTF-8 text.").arg(entry.what);
+    return entry.refusalOf(stored(entry, value.text));
+}
+
+// Values given on the command line are held to UTF-8 as well: the first argument that is not
+// is named by its option. Empty when all are.
+QString nonUtf8Argument(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (fromUtf8(argument))
+            continue;
+        std::string_view option = argument.substr(0, argument.find('='));
+        if (!option.starts_with("--") && i > 1)
+            option = argv[i - 1];
+        for (const Entry& entry : entries())
+            if (!entry.option.isEmpty() && option == ("--" + entry.option).toStdString())
+                return QString("The %1 (--%2) is not UTF-8 text.").arg(entry.what, entry.option);
+        return QString("Argument %1 of the command line is not UTF-8 text.").arg(i);
+    }
+    return {};
 }
 
 void tell(const QString& text) {
@@ -88,18 +182,18 @@ extern "C" void restoreTerminal(int signal) {
 }
 
 // One line of standard input without its line break; no value at the end of input.
-std::optional<QString> readLine() {
+std::optional<Typed> readLine() {
     std::string line;
     if (!std::getline(std::cin, line))
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return QString::fromStdString(line);
+    return typed(line);
 }
 
 // Asks on the terminal; a secret is typed with echo off. Echo goes off before the prompt
 // shows, and nothing typed ahead is thrown away.
-std::optional<QString> ask(const QString& prompt, bool secret) {
+std::optional<Typed> ask(const QString& prompt, bool secret) {
     const bool quiet = secret && tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
     if (quiet) {
         termios noEcho = savedTerminal;
@@ -124,17 +218,17 @@ std::optional<QString> askUntilAccepted(const Entry& entry) {
         const auto value = ask(entry.prompt + ": ", entry.secret);
         if (!value)
             return std::nullopt;
-        if (const QString refusal = entry.check(stored(entry, *value)); !refusal.isEmpty()) {
-            tell(refusal);
+        if (const QString refused = refusal(entry, *value); !refused.isEmpty()) {
+            tell(refused);
             continue;
         }
         if (!entry.secret)
-            return value;
+            return value->text;
         const auto again = ask(entry.prompt + ", again: ", true);
         if (!again)
             return std::nullopt;
-        if (*again == *value)
-            return value;
+        if (again->isUtf8 && again->text == value->text)
+            return value->text;
         tell("The two entries differ; type them again.");
     }
 }
@@ -143,12 +237,13 @@ std::optional<QString> askUntilAccepted(const Entry& entry) {
 // are the lines of standard input and nothing is asked. False after telling what is wrong.
 bool collect(const QCommandLineParser& parser, bool secretsFromStdin, data::FirstValues& values) {
     for (const Entry& entry : entries()) {
-        std::optional<QString> value;
+        std::optional<Typed> value;
         if (!entry.secret && parser.isSet(entry.option))
-            value = parser.value(entry.option);
-        else if (!secretsFromStdin)
-            value = askUntilAccepted(entry);
-        else if (entry.secret)
+            value = Typed{parser.value(entry.option)};
+        else if (!secretsFromStdin) {
+            if (const auto accepted = askUntilAccepted(entry))
+                value = Typed{*accepted};
+        } else if (entry.secret)
             value = readLine();
         else {
             tell(QString("--%1 is needed with --secrets-from-stdin.").arg(entry.option));
@@ -160,28 +255,13 @@ bool collect(const QCommandLineParser& parser, bool secretsFromStdin, data::Firs
                                   : "The input ended.");
             return false;
         }
-        values.*entry.value = stored(entry, *value);
-        if (const QString refusal = entry.check(values.*entry.value); !refusal.isEmpty()) {
-            tell(refusal);
+        if (const QString refused = refusal(entry, *value); !refused.isEmpty()) {
+            tell(refused);
             return false;
         }
+        values.*entry.value = stored(entry, value->text);
     }
     return true;
-}
-
-// Makes the database; the folders this run made are taken away again when it fails.
-bool create(const QString& folder, const data::FirstValues& values) {
-    QStringList made;
-    for (const QString name : {"DataBase", "DbBackup"})
-        if (!QFileInfo::exists(QDir(folder).filePath(name)))
-            made << name;
-    const auto error = data::createDatabase(folder, values);
-    if (!error)
-        return true;
-    for (const QString& name : made)
-        QDir(folder).rmdir(name);
-    tell(*error);
-    return false;
 }
 
 } // namespace
@@ -205,6 +285,11 @@ int main(int argc, char* argv[]) {
     parser.addOption({"secrets-from-stdin", "Read the password (first line) and the unlock code "
                                             "(second line) from standard input."});
     parser.process(app);
+    if (const QString refused = nonUtf8Argument(argc, argv); !refused.isEmpty()) {
+        tell(refused);
+        tell("No database was created.");
+        return 1;
+    }
 
     const QString folder =
         QDir(parser.isSet("folder") ? parser.value("folder") : app.applicationDirPath())
@@ -232,7 +317,12 @@ int main(int argc, char* argv[]) {
     }
 
     data::FirstValues values;
-    if (!collect(parser, secretsFromStdin, values) || !create(folder, values)) {
+    if (!collect(parser, secretsFromStdin, values)) {
+        tell("No database was created.");
+        return 1;
+    }
+    if (const auto error = data::createDatabase(folder, values)) {
+        tell(*error);
         tell("No database was created.");
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "TestFolder.h"
 
 #include "data/Credential.h"
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,10 +109,16 @@ struct Run {
     QString output; // standard output and standard error
 };
 
-Run runTool(const QStringList& arguments, const QByteArray& input) {
+// With `shellTail`, the shell adds arguments of its making after the others, such as bytes
+// that are not UTF-8: "--username \"$(printf 'a\\377')\"".
+Run runTool(const QStringList& arguments, const QByteArray& input, const QString& shellTail = {}) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start(toolPath(), arguments);
+    if (shellTail.isEmpty())
+        tool.start(toolPath(), arguments);
+    else
+        tool.start("/bin/sh",
+                   QStringList{"-c", "exec \"$0\" \"$@\" " + shellTail, toolPath()} + arguments);
     if (!tool.waitForStarted())
         return {-1, "the tool did not start: " + toolPath()};
     tool.write(input);
@@ -237,6 +247,7 @@ private slots:
     void firstValues();
     void refusesExisting();
     void failureLeavesNothing();
+    void runsAtOnce();
     void toolScript();
     void toolRefuses_data();
     void toolRefuses();
@@ -304,21 +315,58 @@ void NewDatabaseTest::refusesExisting() {
     QCOMPARE(QDir(folder.path() + "/DataBase").entryList(QDir::Files), QStringList{"db2.sqlite"});
 }
 
-// A database that cannot be built leaves no file behind, whatever stood in its way.
+// A database that cannot be made leaves nothing of this run behind, and takes nothing away
+// that was there before.
 void NewDatabaseTest::failureLeavesNothing() {
     TestFolder folder(false);
-    QVERIFY(QDir(folder.path()).mkpath("DataBase/db2.sqlite.new/blocked"));
+    const QString obstacle = folder.path() + "/DbBackup";
+    writeBytes(obstacle, "a file where the back-up folder goes");
 
     const Run run = runTool(scriptOptions(folder.path()), "pass word\n1234\n");
     QVERIFY(run.exitCode > 0);
     QVERIFY2(run.output.contains("No database was created."), qPrintable(run.output));
     QVERIFY(!run.output.contains("was created at"));
-    QVERIFY(!QFile::exists(folder.path() + "/DataBase/db2.sqlite"));
-    QVERIFY(!QFile::exists(folder.path() + "/DbBackup"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"DbBackup"});
+    QCOMPARE(contents(obstacle), QByteArray("a file where the back-up folder goes"));
 
     const auto error = data::createDatabase(folder.path(), TestFolder::defaults());
     QVERIFY(error);
-    QVERIFY(!QFile::exists(folder.path() + "/DataBase/db2.sqlite"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"DbBackup"});
+}
+
+// Runs started together on one folder: one makes the database, every other one refuses, and
+// what the first made stays whole.
+void NewDatabaseTest::runsAtOnce() {
+    for (int round = 0; round < 3; ++round) {
+        TestFolder folder(false);
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < 3; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessChannelMode(QProcess::MergedChannels);
+            runs.back()->start(toolPath(), scriptOptions(folder.path()));
+        }
+        for (const auto& run : runs) {
+            QVERIFY(run->waitForStarted());
+            run->write("pass Word1\nAb12\n");
+            run->closeWriteChannel();
+        }
+        int made = 0;
+        for (const auto& run : runs) {
+            QVERIFY(run->waitForFinished(60000));
+            const QString output = QString::fromUtf8(run->readAll());
+            if (run->exitCode() == 0)
+                ++made;
+            else
+                QVERIFY2(output.contains("A database already exists at"), qPrintable(output));
+        }
+        QCOMPARE(made, 1);
+        QCOMPARE(QDir(folder.path() + "/DataBase").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"db2.sqlite"});
+        holdsFirstValues(folder, {"DELA CRUZ", "JUAN", "P", "JuanP", "pass Word1", "Ab12",
+                                  "Dr. Maria Reyes", "Pedro Santos"});
+    }
 }
 
 void NewDatabaseTest::toolScript() {
@@ -327,6 +375,10 @@ void NewDatabaseTest::toolScript() {
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QVERIFY(!run.output.contains("pass Word1"));
     QVERIFY(!run.output.contains("Ab12"));
+    // The file holds the password hashes: its owner alone reads it.
+    QCOMPARE(std::filesystem::status((folder.path() + "/DataBase/db2.sqlite").toStdString())
+                 .permissions(),
+             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     holdsFirstValues(folder, {"DELA CRUZ", "JUAN", "P", "JuanP", "pass Word1", "Ab12",
                               "Dr. Maria Reyes", "Pedro Santos"});
@@ -354,6 +406,38 @@ void NewDatabaseTest::toolRefuses_data() {
                                     << QByteArray("pw\n1234\n") << "does not exist";
     QTest::newRow("no terminal, no secrets option")
         << QStringList{"--secrets-from-stdin"} << QByteArray("pw\n1234\n") << "not a terminal";
+    // What the windows could never take back: more than their boxes keep, characters no box
+    // can be typed with, bytes that are no text.
+    QTest::newRow("password of 40,000 characters")
+        << QStringList{} << QByteArray(40000, 'p') + "\n1234\n"
+        << "password can have at most 32767 characters; it has 40000";
+    QTest::newRow("user name of 32,768 characters")
+        << QStringList{"--username", QString(32768, 'u')} << QByteArray("pw\n1234\n")
+        << "user name can have at most 32767 characters";
+    QTest::newRow("NUL in the password") << QStringList{} << QByteArray("pass\0word\n1234\n", 15)
+                                         << "password holds a NUL character (U+0000)";
+    QTest::newRow("line break in the user name")
+        << QStringList{"--username", "Juan\nP"} << QByteArray("pw\n1234\n")
+        << "user name holds a line break (U+000A)";
+    QTest::newRow("tab in the user name")
+        << QStringList{"--username", "Juan\tP"} << QByteArray("pw\n1234\n")
+        << "user name holds a tab (U+0009)";
+    QTest::newRow("ESC in the user name")
+        << QStringList{"--username", "Juan\x1b[2J"} << QByteArray("pw\n1234\n")
+        << "user name holds an ESC character (U+001B)";
+    QTest::newRow("bell in the last name")
+        << QStringList{"--lastname", "dela\acruz"} << QByteArray("pw\n1234\n")
+        << "last name holds a control character (U+0007)";
+    QTest::newRow("line separator in the officer's name")
+        << QStringList{"--hrmo", QString("Pedro") + QChar(0x2028) + "Santos"}
+        << QByteArray("pw\n1234\n") << "HRMO officer's name holds a line break (U+2028)";
+    QTest::newRow("carriage return in the unlock code")
+        << QStringList{} << QByteArray("pw\n12\r34\n") << "unlock code holds a line break";
+    QTest::newRow("password not UTF-8")
+        << QStringList{} << QByteArray("pa\xe9ss\n1234\n") << "password is not UTF-8 text";
+    QTest::newRow("user name not UTF-8")
+        << QStringList{"--shell", "--username \"$(printf 'Jos\\351')\""} << QByteArray("pw\n1234\n")
+        << "user name (--username) is not UTF-8 text";
 }
 
 void NewDatabaseTest::toolRefuses() {
@@ -363,7 +447,10 @@ void NewDatabaseTest::toolRefuses() {
 
     TestFolder folder(false);
     QStringList arguments = scriptOptions(folder.path());
-    if (!change.isEmpty()) {
+    QString shellTail;
+    if (change.value(0) == "--shell") {
+        shellTail = change[1];
+    } else if (!change.isEmpty()) {
         const qsizetype at = arguments.indexOf(change.first());
         if (change.size() == 2)
             arguments[at + 1] = change[1];
@@ -371,7 +458,7 @@ void NewDatabaseTest::toolRefuses() {
             arguments.remove(at, change.first() == "--secrets-from-stdin" ? 1 : 2);
     }
 
-    const Run run = runTool(arguments, input);
+    const Run run = runTool(arguments, input, shellTail);
     QVERIFY(run.exitCode > 0);
     QVERIFY2(run.output.contains(reason), qPrintable(run.output));
     QVERIFY(!run.output.contains("was created at"));
@@ -400,6 +487,8 @@ void NewDatabaseTest::toolOnTerminal() {
         {"Middle initial: ", "lc"},
         {"must be one character", {}},
         {"Middle initial: ", "l"},
+        {"User name: ", "m\treyes"},
+        {"a tab (U+0009)", {}},
         {"User name: ", "mreyes"},
         {"Password: ", "Hidden1"},
         {"again: ", "Hidden2"},

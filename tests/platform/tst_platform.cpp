@@ -12,12 +12,15 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
+#include <QWindow>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -45,6 +48,35 @@ private slots:
         QCOMPARE(messages.last().title, QString("Ask"));
         platform::msgBox("Untitled", platform::Icon::Critical, QString(""));
         QCOMPARE(messages.last().title, QString(""));
+    }
+
+    // The box itself, without a responder: its window and the platform's window keep the
+    // title they are given, an empty one included.
+    void shownBoxKeepsItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("given") << QString("Critical Error");
+        QTest::newRow("none") << QString();
+    }
+
+    void shownBoxKeepsItsTitle() {
+        QFETCH(QString, title);
+        platform::setProgramTitle("Ledgrim");
+        QString shown = "not shown";
+        QString onPlatform = "not shown";
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            shown = box->windowTitle();
+            onPlatform = box->windowHandle() ? box->windowHandle()->title() : "no window";
+            box->close();
+        });
+        platform::msgBox("Password not match in the said Username.!", platform::Icon::Critical,
+                         title);
+        const QString expected = title.isNull() ? QString("Ledgrim") : title;
+        QCOMPARE(shown, expected);
+        QCOMPARE(onPlatform, expected);
     }
 
     void datesAndTimesAsTheSystemWritesThem() {

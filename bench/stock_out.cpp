@@ -1,0 +1,194 @@
+// The issuing and returns windows, driven through the windows themselves: one Save (movement
+// row, posting, commit, the log's re-queries, the next code) and one keystroke in the log's
+// search.
+#include "Bench.h"
+
+#include "data/BoundGrid.h"
+#include "data/Names.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureButton.h"
+#include "stock/frmOut.h"
+#include "stock/frmReturn.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+namespace column = data::column;
+
+void require(bool ok, const char* what) {
+    if (!ok)
+        bench::fail(what);
+}
+
+// A save's only message is its success; any other stops the run.
+void answerTransactionComplete() {
+    platform::setMessageResponder([](const platform::Message& message) {
+        if (message.text != "Transaction Complete")
+            bench::fail("message shown: " + message.text);
+        return platform::Answer::Ok;
+    });
+}
+
+// Reads the cells the log grid shows at once, as its first paint does.
+void readShownLog(const stock::EmployeeMovementForm& window) {
+    const QAbstractItemModel* model = window.DataGrid2->model();
+    const int rows = std::min(model->rowCount(), bench::shownRows);
+    for (int row = 0; row < rows; ++row)
+        for (int c = 0; c < model->columnCount(); ++c)
+            model->index(row, c).data();
+}
+
+// The window as an administrator opens it.
+template <typename Window> struct OpenWindow {
+    static const data::SignInState& administrator() {
+        static const data::SignInState state = [] {
+            data::SignInState signedIn;
+            signedIn.UserLevel = data::administratorLevel;
+            signedIn.FullName = "CRUZ, ANA  R.";
+            signedIn.WorkDate = "6/15/2026";
+            return signedIn;
+        }();
+        return state;
+    }
+
+    Window window{administrator()};
+};
+
+// The raw side of a save: the movement row and its posting in one transaction, two pages of
+// the log with its row count, and the last code with the check that the next is free.
+struct RawSave {
+    RawSave(const bench::Context& c, const QString& table, const char* insertSql,
+            const char* postSql)
+        : begin(c, "BEGIN IMMEDIATE"), insert(c, insertSql), post(c, postSql), commit(c, "COMMIT"),
+          count(c, QString("SELECT count(*) FROM \"%1\"").arg(table).toUtf8().constData()),
+          page(c, QString("SELECT * FROM \"%1\" ORDER BY rowid LIMIT 25")
+                      .arg(table)
+                      .toUtf8()
+                      .constData()),
+          last(c, QString("SELECT TransNo FROM \"%1\" ORDER BY rowid DESC LIMIT 1")
+                      .arg(table)
+                      .toUtf8()
+                      .constData()),
+          held(c, QString("SELECT TransNo FROM \"%1\" WHERE TransNo = ?1 LIMIT 1")
+                      .arg(table)
+                      .toUtf8()
+                      .constData()) {}
+
+    // The row is written under `code`, and `next` is the code looked up as the next one.
+    void run(const QString& code, const QString& next, const QString& item) {
+        begin.readAll();
+        insert.readAll({code, item});
+        post.readAll({item});
+        commit.readAll();
+        for (int i = 0; i < 2; ++i) {
+            count.readAll();
+            page.readAll();
+        }
+        last.readAll();
+        held.readAll({next});
+    }
+
+    bench::RawQuery begin, insert, post, commit, count, page, last, held;
+};
+
+// An item of the seeded inventory with 7.5 on hand and 7.5 issued, enough for every run.
+QString itemWithStock(const bench::Context& c) {
+    return bench::Context::codeOf(data::table::Inventory, c.rows() / 2 + 7);
+}
+
+// The window's fields as a pick, an employee and an accepted quantity leave them.
+template <typename Window> void enterMovement(Window& window, const QString& item) {
+    window.Label2->setText(item);
+    window.Label3->setText("DESCRIPTION");
+    window.Label4->setText("SIZE");
+    window.QtySearch();
+    window.DataCombo1->setEditText("REYES");
+    window.Text1->setText("0.25");
+    window.Command2->setEnabled(true);
+}
+
+const bool issueSaved = bench::add(
+    "an issue saved (row, posting, commit, two log re-queries, next code)", [](bench::Context& c) {
+        c.seed(data::table::Items);
+        c.seed(data::table::ItemOut);
+        c.seed(data::table::Inventory);
+        // The last issue carries a code of four digits, so numbering goes on.
+        bench::RawQuery(c, "INSERT INTO ItemOut (TransNo) VALUES ('INO-5000')").readAll();
+        answerTransactionComplete();
+        auto open = std::make_shared<OpenWindow<stock::frmOut>>();
+        require(open->window.Label1->text() == "INO-5001", "issue numbering");
+        const QString item = itemWithStock(c);
+        auto raw = std::make_shared<RawSave>(
+            c, data::table::ItemOut,
+            "INSERT INTO ItemOut (TransNo, ItemCode, Description, Size, Qty, "
+            "DateIssue, ReceivedBy, ReleasedBy) VALUES (?1, ?2, 'DESCRIPTION', "
+            "'SIZE', 0.25, '6/15/2026', 'REYES', 'CRUZ, ANA  R.')",
+            "UPDATE Inventory SET StockIssue = StockIssue + 0.25, StockOnHand = "
+            "StockOnHand - 0.25 WHERE rowid = (SELECT rowid FROM Inventory WHERE "
+            "ItemCode = ?1 ORDER BY rowid LIMIT 1)");
+        return bench::Action{[open] {
+                                 open->window.Command2->click();
+                                 require(open->window.Label2->text().isEmpty(), "issue saved");
+                                 readShownLog(open->window);
+                             },
+                             [raw, item] { raw->run("INO-6000", "INO-6001", item); },
+                             [open, item] { enterMovement(open->window, item); }};
+    });
+
+const bool returnSaved = bench::add(
+    "a return saved (row, posting, commit, two log re-queries, next code)", [](bench::Context& c) {
+        c.seed(data::table::Items);
+        c.seed(data::table::Return);
+        c.seed(data::table::Inventory);
+        bench::RawQuery(c, "INSERT INTO Return (TransNo) VALUES ('RNO-5000')").readAll();
+        answerTransactionComplete();
+        auto open = std::make_shared<OpenWindow<stock::frmReturn>>();
+        require(open->window.Label1->text() == "RNO-5001", "return numbering");
+        const QString item = itemWithStock(c);
+        auto raw = std::make_shared<RawSave>(
+            c, data::table::Return,
+            "INSERT INTO Return (TransNo, ItemCode, Description, Size, Qty, "
+            "DateReturned, RecievedBy, ReturnedBy) VALUES (?1, ?2, 'DESCRIPTION', "
+            "'SIZE', 0.25, '6/15/2026', 'CRUZ, ANA  R.', 'REYES')",
+            "UPDATE Inventory SET StockIssue = 7.25, StockOnHand = 7.75 WHERE rowid = "
+            "(SELECT rowid FROM Inventory WHERE ItemCode = ?1 ORDER BY rowid LIMIT 1)");
+        return bench::Action{[open] {
+                                 open->window.Command2->click();
+                                 require(open->window.Label2->text().isEmpty(), "return saved");
+                                 readShownLog(open->window);
+                             },
+                             [raw, item] { raw->run("RNO-6000", "RNO-6001", item); },
+                             [open, item] { enterMovement(open->window, item); }};
+    });
+
+// The second key of "1/" in the issue log's search: the issues of January, a twelfth.
+const bool issueLogKeystroke =
+    bench::add("issue log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
+        c.seed(data::table::ItemOut);
+        auto open = std::make_shared<OpenWindow<stock::frmOut>>();
+        const char* like = "TransNo LIKE ?1 OR ItemCode LIKE ?1 OR Description LIKE ?1 OR "
+                           "DateIssue LIKE ?1 OR ReceivedBy LIKE ?1 OR ReleasedBy LIKE ?1";
+        auto count = std::make_shared<bench::RawQuery>(
+            c, QString("SELECT count(*) FROM ItemOut WHERE %1").arg(like).toUtf8().constData());
+        auto page = std::make_shared<bench::RawQuery>(
+            c, QString("SELECT * FROM ItemOut WHERE %1 ORDER BY rowid LIMIT 25")
+                   .arg(like)
+                   .toUtf8()
+                   .constData());
+        return bench::Action{[open] {
+                                 open->window.Text2->insert("/");
+                                 readShownLog(open->window);
+                             },
+                             [count, page] {
+                                 count->readAll({"1/%"});
+                                 page->readAll({"1/%"});
+                             },
+                             [open] { open->window.Text2->setText("1"); }};
+    });
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "platform/WindowTitle.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef LEDGRIM_X11
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace platform {
+
+namespace {
+
+#ifdef LEDGRIM_X11
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// The window manager reads _NET_WM_NAME before WM_NAME; the platform fills it with the
+// application's name when the title is empty, so it is emptied again here.
+void emptyX11Title(QWidget& window) {
+    if (QGuiApplication::platformName() != "xcb")
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_atom_t name = atomNamed(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atomNamed(connection, "UTF8_STRING");
+    if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), name, utf8, 8, 0, nullptr);
+    xcb_flush(connection);
+}
+#else
+void emptyX11Title(QWidget&) {}
+#endif
+
+} // namespace
+
+void setShownTitle(QWidget& window, const QString& title) {
+    window.setWindowTitle(title);
+    if (!title.isEmpty() || !window.isWindow())
+        return;
+    window.winId(); // the native window takes its title now, before it is shown
+    emptyX11Title(window);
+}
+
+} // namespace platform

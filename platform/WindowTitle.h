@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Gives a top-level window its title as the screen shows it. An empty title stays empty: the
+// X11 platform would otherwise show the application's name in its place.
+void setShownTitle(QWidget& window, const QString& title);
+
+} // namespace platform
