@@ -10,8 +10,11 @@
 #include "stock/MovementForm.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QStringList>
 
 namespace stockbench {
 
@@ -53,5 +56,31 @@ template <typename Window> struct OpenWindow {
 
     Window window{administrator()};
 };
+
+// The second key of "1/" in a stock window's log search, which lists the movements of
+// January (a twelfth of the seeded rows), beside raw SQLite counting and reading the first
+// page of the rows whose listed columns begin with it.
+template <typename Window>
+bench::Action logKeystroke(const bench::Context& c, const QString& table,
+                           const QStringList& searchColumns) {
+    auto open = std::make_shared<OpenWindow<Window>>();
+    const QString like = searchColumns.join(" LIKE ?1 OR ") + " LIKE ?1";
+    auto count = std::make_shared<bench::RawQuery>(
+        c, QString("SELECT count(*) FROM \"%1\" WHERE %2").arg(table, like).toUtf8().constData());
+    auto page = std::make_shared<bench::RawQuery>(
+        c, QString("SELECT * FROM \"%1\" WHERE %2 ORDER BY rowid LIMIT 25")
+               .arg(table, like)
+               .toUtf8()
+               .constData());
+    return bench::Action{[open] {
+                             open->window.Text2->insert("/");
+                             readShownLog(open->window);
+                         },
+                         [count, page] {
+                             count->readAll({"1/%"});
+                             page->readAll({"1/%"});
+                         },
+                         [open] { open->window.Text2->setText("1"); }};
+}
 
 } // namespace stockbench

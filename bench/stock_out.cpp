@@ -133,29 +133,13 @@ const bool returnSaved = bench::add(
                              [open, item] { enterMovement(open->window, item); }};
     });
 
-// The second key of "1/" in the issue log's search: the issues of January, a twelfth.
 const bool issueLogKeystroke =
     bench::add("issue log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
         c.seed(data::table::ItemOut);
-        auto open = std::make_shared<OpenWindow<stock::frmOut>>();
-        const char* like = "TransNo LIKE ?1 OR ItemCode LIKE ?1 OR Description LIKE ?1 OR "
-                           "DateIssue LIKE ?1 OR ReceivedBy LIKE ?1 OR ReleasedBy LIKE ?1";
-        auto count = std::make_shared<bench::RawQuery>(
-            c, QString("SELECT count(*) FROM ItemOut WHERE %1").arg(like).toUtf8().constData());
-        auto page = std::make_shared<bench::RawQuery>(
-            c, QString("SELECT * FROM ItemOut WHERE %1 ORDER BY rowid LIMIT 25")
-                   .arg(like)
-                   .toUtf8()
-                   .constData());
-        return bench::Action{[open] {
-                                 open->window.Text2->insert("/");
-                                 readShownLog(open->window);
-                             },
-                             [count, page] {
-                                 count->readAll({"1/%"});
-                                 page->readAll({"1/%"});
-                             },
-                             [open] { open->window.Text2->setText("1"); }};
+        return stockbench::logKeystroke<stock::frmOut>(
+            c, data::table::ItemOut,
+            {column::ItemOut::TransNo, column::ItemOut::ItemCode, column::ItemOut::Description,
+             column::ItemOut::DateIssue, column::ItemOut::ReceivedBy, column::ItemOut::ReleasedBy});
     });
 
 } // namespace

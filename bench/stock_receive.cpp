@@ -50,9 +50,8 @@ void enterReceipt(stock::frmReceive& window, const QString& transNo, const QStri
     window.Command2->setEnabled(true);
 }
 
+// The receipts and the stock rows; the save reads neither the items nor the suppliers.
 void seedStock(bench::Context& c) {
-    c.seed(data::table::Supplier);
-    c.seed(data::table::Items);
     c.seed(data::table::Receive);
     c.seed(data::table::Inventory);
 }
@@ -141,29 +140,13 @@ const bool receiptCorrected = bench::add(
                              [open, transNo, item] { enterReceipt(open->window, transNo, item); }};
     });
 
-// The second key of "1/" in the receipt log's search: the receipts of January, a twelfth.
 const bool receiptLogKeystroke =
     bench::add("receipt log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
         seedStock(c);
-        auto open = std::make_shared<Receiving>();
-        const char* like = "DateReceived LIKE ?1 OR ItemCode LIKE ?1 OR Description LIKE ?1 OR "
-                           "Supplier LIKE ?1";
-        auto count = std::make_shared<bench::RawQuery>(
-            c, QString("SELECT count(*) FROM Receive WHERE %1").arg(like).toUtf8().constData());
-        auto page = std::make_shared<bench::RawQuery>(
-            c, QString("SELECT * FROM Receive WHERE %1 ORDER BY rowid LIMIT 25")
-                   .arg(like)
-                   .toUtf8()
-                   .constData());
-        return bench::Action{[open] {
-                                 open->window.Text2->insert("/");
-                                 readShownLog(open->window);
-                             },
-                             [count, page] {
-                                 count->readAll({"1/%"});
-                                 page->readAll({"1/%"});
-                             },
-                             [open] { open->window.Text2->setText("1"); }};
+        namespace Receive = data::column::Receive;
+        return stockbench::logKeystroke<stock::frmReceive>(
+            c, data::table::Receive,
+            {Receive::DateReceived, Receive::ItemCode, Receive::Description, Receive::Supplier});
     });
 
 } // namespace
