@@ -105,7 +105,8 @@ const bool requeryAfterWrite =
                 require(employees->scan({Condition::equals(column::Emp::EmpID, last)}), "scan");
             },
             [raw, last] { require(raw->readAll({last}) == 1, "raw scan"); },
-            writeElsewhere(c, "UPDATE Emp SET Designation = 'PRINCIPAL' WHERE rowid = 1")};
+            writeElsewhere(
+                c, "UPDATE Emp SET Designation = 'PRINCIPAL ' || random() WHERE rowid = 1")};
     });
 
 const bool sortedLog = bench::add("receipt log re-query, sorted by date", [](bench::Context& c) {
@@ -206,8 +207,9 @@ const bool receiptSaved =
             }};
     });
 
-std::function<bench::Action(bench::Context&)> liveSearch(QString text) {
-    return [text](bench::Context& c) {
+// Each keystroke changes the text: the two texts take turns.
+std::function<bench::Action(bench::Context&)> liveSearch(QString text, QString other) {
+    return [text, other](bench::Context& c) {
         c.seed(data::table::Items);
         auto items = opened({data::query::ItemsQuery, {}, column::Items::ItemCode});
         const char* like = "ItemCode LIKE ?1 ESCAPE '\\' OR ItemDescription LIKE ?1 ESCAPE '\\'";
@@ -218,26 +220,29 @@ std::function<bench::Action(bench::Context&)> liveSearch(QString text) {
                    .arg(like)
                    .toUtf8()
                    .constData());
-        // Every row has a value in a listed column: the empty text lists them all.
-        const QString pattern = text + "%";
+        auto turn = std::make_shared<int>(0);
+        auto rawTurn = std::make_shared<int>(0);
         return bench::Action{
-            [items, text] {
+            [items, text, other, turn] {
                 require(items->search(data::query::ItemsQuery,
                                       {column::Items::ItemCode, column::Items::ItemDescription},
-                                      text),
+                                      (*turn)++ % 2 ? other : text),
                         "search");
                 readShown(*items);
             },
-            [count, page, pattern] {
+            [count, page, text, other, rawTurn] {
+                const QString pattern = ((*rawTurn)++ % 2 ? other : text) + "%";
                 count->readAll({pattern});
                 page->readAll({pattern});
             }};
     };
 }
 
-const bool searchKeystroke =
-    bench::add("live-search keystroke (a tenth of the rows)", liveSearch("ic-0"));
-const bool searchEveryRow = bench::add("live-search keystroke listing every row", liveSearch(""));
+const bool searchKeystroke = bench::add("live-search keystroke (about a tenth of the rows)",
+                                        liveSearch("ic-0", "itemdescription 1"));
+// Every row has a value in a listed column, and every code begins with "I".
+const bool searchEveryRow =
+    bench::add("live-search keystroke listing every row", liveSearch("", "i"));
 
 const bool addRow = bench::add("add a row, then re-query (items by code)", [](bench::Context& c) {
     c.seed(data::table::Items);
@@ -269,22 +274,25 @@ const bool changeRow = bench::add("change a row in place, then re-query", [](ben
     auto suppliers = opened({data::query::SupplierQuery, {}, column::Supplier::SupplierCode});
     const QString code = bench::Context::codeOf(data::table::Supplier, c.rows() / 2);
     auto change = std::make_shared<bench::RawQuery>(
-        c, "UPDATE Supplier SET ContactNo = '555' WHERE rowid = (SELECT rowid FROM Supplier "
+        c, "UPDATE Supplier SET ContactNo = ?2 WHERE rowid = (SELECT rowid FROM Supplier "
            "WHERE SupplierCode = ?1 ORDER BY rowid LIMIT 1)");
+    auto number = std::make_shared<int>(0);
+    auto rawNumber = std::make_shared<int>(0);
     auto count = std::make_shared<bench::RawQuery>(c, "SELECT count(*) FROM Supplier");
     auto page = std::make_shared<bench::RawQuery>(
         c, "SELECT * FROM Supplier ORDER BY SupplierCode, rowid LIMIT 25");
     return bench::Action{
-        [suppliers, code] {
+        [suppliers, code, number] {
             require(suppliers->Refresh(), "re-query");
             require(suppliers->scan({Condition::equals(column::Supplier::SupplierCode, code)}),
                     "scan");
-            require(suppliers->Update({{column::Supplier::ContactNo, "555"}}), "change");
+            require(suppliers->Update({{column::Supplier::ContactNo, QString::number(++*number)}}),
+                    "change");
             require(suppliers->Refresh(), "re-query");
             readShown(*suppliers);
         },
-        [change, count, page, code] {
-            change->readAll({code});
+        [change, count, page, code, rawNumber] {
+            change->readAll({code, QString::number(++*rawNumber)});
             count->readAll();
             page->readAll();
         }};

@@ -1,8 +1,10 @@
 #include "catalogues/CatalogueParts.h"
 
 #include "data/RequestDenied.h"
+#include "data/Statement.h"
 #include "platform/Fonts.h"
 #include "platform/FormWindow.h"
+#include "platform/MessageBox.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -95,11 +97,21 @@ bool administratorMayWrite(const data::SignInState& state) {
                                                "You are a LIMITED User."});
 }
 
-std::optional<bool> codeHeld(const QString& table, const QString& column, const QString& code) {
-    data::Adodc whole(data::RecordSource{table, {column}, {}});
-    if (!whole.Refresh())
+std::optional<bool> codeHeld(data::Connection& connection, const QString& table,
+                             const QString& column, const QString& code) {
+    const auto quoted = [](QString name) { return '"' + name.replace('"', "\"\"") + '"'; };
+    data::Statement held(
+        connection,
+        QString("SELECT 1 FROM %1 WHERE %2 = ?1 LIMIT 1").arg(quoted(table), quoted(column)),
+        data::Statement::Reuse::Kept);
+    held.bind(1, code);
+    const bool found = held.next();
+    if (!held.ok()) {
+        platform::msgBox({QString("The codes of %1 could not be read.").arg(table), held.error()},
+                         platform::Icon::Critical, "Database Error");
         return std::nullopt;
-    return whole.scan({data::Condition::equals(column, code)});
+    }
+    return found;
 }
 
 } // namespace catalogues

@@ -55,7 +55,8 @@ void upperCase(QLineEdit* box);
 bool administratorMayWrite(const data::SignInState& state);
 
 // Whether any row of the whole table holds the code in the column, whatever a window's search
-// shows; no value when the table cannot be read (already told to the user).
-std::optional<bool> codeHeld(const QString& table, const QString& column, const QString& code);
+// shows; no value when the table cannot be read (told to the user as "Database Error").
+std::optional<bool> codeHeld(data::Connection& connection, const QString& table,
+                             const QString& column, const QString& code);
 
 } // namespace catalogues

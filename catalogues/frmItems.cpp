@@ -16,18 +16,25 @@ namespace catalogues {
 
 namespace {
 
+namespace items = data::column::Items;
+namespace suppliers = data::column::Supplier;
+
 const QString heading = "I T E M  D A T A B A S E";
 
 data::RecordSource itemList() {
-    return {
-        data::table::Items, {"ItemCode", "ItemDescription", "Size", "SupplierCode"}, "ItemCode"};
+    return {data::table::Items,
+            {items::ItemCode, items::ItemDescription, items::Size, items::SupplierCode},
+            items::ItemCode};
 }
 
 } // namespace
 
 frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent), Adodc1(itemList()),
-      Adodc2(data::RecordSource::of(data::query::SupplierQuery)), state_(state) {
+      Adodc2(data::RecordSource::of(data::query::SupplierQuery)), state_(state),
+      connection_(std::make_shared<data::Connection>()) {
+    Adodc1.shareConnection(connection_);
+    Adodc2.shareConnection(connection_);
     Image6 = platform::addPicture(this, {-360, 4560, 2985, 2745}, platform::picture("background"));
     Label5 = platform::addHeadingBand(this, {0, 0, 5775, 735});
     Image3 = platform::addPicture(this, {120, 120, 480, 480}, platform::picture("heading"));
@@ -50,16 +57,16 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     Label10 = new QLabel(this);
     Label10->setObjectName("Label10");
     Label10->hide();
-    DataCombo1 = new data::BoundCombo(this, Adodc2, "CompanyName");
+    DataCombo1 = new data::BoundCombo(this, Adodc2, suppliers::CompanyName);
     DataCombo1->setObjectName("DataCombo1");
     DataCombo1->setFont(platform::verdana(9.75));
     platform::place(DataCombo1, {1440, 2280, 4215, 360});
 
     const FramedGrid grid = addFramedGrid(this, {120, 2880, 5535, 2895}, 5835, 2850, Adodc1,
-                                          {{"ItemCode", "ItemCode", 1100},
-                                           {"ItemDescription", "ItemDescription", 2300},
-                                           {"Size", "Size", 1000},
-                                           {"SupplierCode", "SupplierCode", 1100}});
+                                          {{items::ItemCode, "ItemCode", 1000},
+                                           {items::ItemDescription, "ItemDescription", 2100},
+                                           {items::Size, "Size", 900},
+                                           {items::SupplierCode, "SupplierCode", 1200}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 
@@ -116,7 +123,7 @@ void frmItems::Form_Load() {
 
 void frmItems::ItemCode_Autonum() {
     Adodc1.Refresh();
-    const data::NextCode next = data::nextKeyCode(data::itemCodes, codes_);
+    const data::NextCode next = data::nextKeyCode(data::itemCodes, *connection_);
     // Without a code that is free, the display stays empty and a save is refused.
     Label1->setText(next.readOk && next.code ? *next.code : QString());
     Adodc1.MoveLast();
@@ -131,16 +138,16 @@ void frmItems::clearFields() {
 
 void frmItems::DataCombo1_Click() {
     if (Adodc2.Refresh() &&
-        Adodc2.scan({data::Condition::equals("CompanyName", DataCombo1->currentText())}))
-        Label10->setText(Adodc2.text("SupplierCode"));
+        Adodc2.scan({data::Condition::equals(suppliers::CompanyName, DataCombo1->currentText())}))
+        Label10->setText(Adodc2.text(suppliers::SupplierCode));
 }
 
 void frmItems::SearchDuplicate() {
     if (!Adodc1.Refresh())
         return;
-    if (Adodc1.scan({data::Condition::equals("ItemDescription", Text1->text()),
-                     data::Condition::equals("Size", Text2->text()),
-                     data::Condition::equals("SupplierCode", Label10->text())})) {
+    if (Adodc1.scan({data::Condition::equals(items::ItemDescription, Text1->text()),
+                     data::Condition::equals(items::Size, Text2->text()),
+                     data::Condition::equals(items::SupplierCode, Label10->text())})) {
         platform::msgBox(
             {Text1->text() + "-" + Text2->text() + " is already Exist with the same Supplier.!",
              "You cannot Save the item."},
@@ -162,10 +169,10 @@ void frmItems::Command1_Click() {
     const std::optional<QString> supplierCode = namedSupplier();
     if (!supplierCode || !freeItemCode() || !administratorMayWrite(state_))
         return;
-    if (!Adodc1.Refresh() || !Adodc1.AddNew({{"ItemCode", Label1->text()},
-                                             {"ItemDescription", Text1->text()},
-                                             {"Size", Text2->text()},
-                                             {"SupplierCode", *supplierCode}}))
+    if (!Adodc1.Refresh() || !Adodc1.AddNew({{items::ItemCode, Label1->text()},
+                                             {items::ItemDescription, Text1->text()},
+                                             {items::Size, Text2->text()},
+                                             {items::SupplierCode, *supplierCode}}))
         return;
     Adodc1.Refresh();
     platform::msgBox("New item Added.", platform::Icon::Information, "Save Complete");
@@ -180,15 +187,15 @@ std::optional<QString> frmItems::namedSupplier() {
     const QString name = DataCombo1->currentText();
     if (!Adodc2.Refresh())
         return std::nullopt;
-    if (!Adodc2.scan({data::Condition::equals("CompanyName", name)}) ||
-        Adodc2.text("SupplierCode").isEmpty()) {
+    if (!Adodc2.scan({data::Condition::equals(suppliers::CompanyName, name)}) ||
+        Adodc2.text(suppliers::SupplierCode).isEmpty()) {
         platform::msgBox({"No supplier with a supplier code has the name " + name + ".!",
                           "Choose the supplier from the list."},
                          platform::Icon::Critical, "Saving Data Failed");
         DataCombo1->setFocus();
         return std::nullopt;
     }
-    Label10->setText(Adodc2.text("SupplierCode"));
+    Label10->setText(Adodc2.text(suppliers::SupplierCode));
     return Label10->text();
 }
 
@@ -200,7 +207,8 @@ bool frmItems::freeItemCode() {
                          platform::Icon::Critical, "Saving Data Failed");
         return false;
     }
-    const std::optional<bool> held = codeHeld(data::table::Items, "ItemCode", Label1->text());
+    const std::optional<bool> held =
+        codeHeld(*connection_, data::table::Items, items::ItemCode, Label1->text());
     if (!held)
         return false;
     if (*held) {
@@ -221,10 +229,10 @@ void frmItems::Command2_Click() {
 void frmItems::DataGrid1_Enter() {
     if (!Adodc1.hasCurrent())
         return;
-    Label1->setText(Adodc1.text("ItemCode"));
-    Text1->setText(Adodc1.text("ItemDescription"));
-    Text2->setText(Adodc1.text("Size"));
-    Label10->setText(Adodc1.text("SupplierCode"));
+    Label1->setText(Adodc1.text(items::ItemCode));
+    Text1->setText(Adodc1.text(items::ItemDescription));
+    Text2->setText(Adodc1.text(items::Size));
+    Label10->setText(Adodc1.text(items::SupplierCode));
     DisplaySupplier();
 }
 

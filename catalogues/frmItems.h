@@ -66,7 +66,8 @@ private:
     bool freeItemCode();
 
     const data::SignInState& state_;
-    data::Connection codes_;
+    // Every data control of the window and its numbering work on this one connection.
+    data::SharedConnection connection_;
 };
 
 } // namespace catalogues

@@ -18,15 +18,20 @@ namespace catalogues {
 
 namespace {
 
+namespace suppliers = data::column::Supplier;
+namespace items = data::column::Items;
+
 data::RecordSource supplierList() {
     return {data::table::Supplier,
-            {"SupplierCode", "CompanyName", "ContactNo", "Address", "WebSite"},
-            "SupplierCode"};
+            {suppliers::SupplierCode, suppliers::CompanyName, suppliers::ContactNo,
+             suppliers::Address, suppliers::WebSite},
+            suppliers::SupplierCode};
 }
 
 // Supplier codes that items still hold count as used.
 const data::KeyCodeRule itemSupplierCodes{data::supplierCodes.prefix, data::table::Items,
-                                          "SupplierCode", data::KeyCodeRule::Last::HighestCode};
+                                          items::SupplierCode,
+                                          data::KeyCodeRule::Last::HighestCode};
 
 // The next supplier code: after the highest code in Supplier and in Items.SupplierCode
 // together. Either part steps past the codes of its own table and lies above every code of
@@ -46,7 +51,10 @@ std::optional<QString> nextSupplierCode(data::Connection& connection) {
 frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent), Adodc1(supplierList()),
       Adodc2(data::RecordSource::of(data::query::ItemsQuery)), state_(state),
+      connection_(std::make_shared<data::Connection>()),
       suppliers_(data::RecordSource::of(data::table::Supplier)) {
+    for (data::Adodc* adodc : {&Adodc1, &Adodc2, &suppliers_})
+        adodc->shareConnection(connection_);
     Image6 = platform::addPicture(this, {-360, 6000, 2985, 2745}, platform::picture("background"));
     Label2 = platform::addHeadingBand(this, {0, 0, 9135, 615});
     Image3 = platform::addPicture(this, {120, 120, 480, 480}, platform::picture("heading"));
@@ -68,11 +76,12 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Text3 = addEntryBox(this, {120, 1920, 4695, 375}, "Text3");
     Text4 = addEntryBox(this, {4920, 1920, 4095, 375}, "Text4");
 
-    const std::vector<data::GridColumn> supplierColumns{{"SupplierCode", "SupplierCode", 1300},
-                                                        {"CompanyName", "CompanyName", 2200},
-                                                        {"ContactNo", "ContactNo", 1500},
-                                                        {"Address", "Address", 2200},
-                                                        {"WebSite", "WebSite", 2000}};
+    const std::vector<data::GridColumn> supplierColumns{
+        {suppliers::SupplierCode, "SupplierCode", 1300},
+        {suppliers::CompanyName, "CompanyName", 2200},
+        {suppliers::ContactNo, "ContactNo", 1400},
+        {suppliers::Address, "Address", 1900},
+        {suppliers::WebSite, "WebSite", 1750}};
     const FramedGrid grid =
         addFramedGrid(this, {120, 2400, 8895, 5055}, 9200, 5000, Adodc1, supplierColumns);
     Picture1 = grid.frame;
@@ -86,15 +95,15 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Label10 = new QLabel(Frame1);
     Label10->setObjectName("Label10");
     Label10->hide();
-    DataCombo1 = new data::BoundCombo(Frame1, Adodc1, "CompanyName");
+    DataCombo1 = new data::BoundCombo(Frame1, Adodc1, suppliers::CompanyName);
     DataCombo1->setObjectName("DataCombo1");
     DataCombo1->setEditText("Select Supplier");
     platform::place(DataCombo1, {120, 360, 4215, 360});
     const FramedGrid supplies = addFramedGrid(Frame1, {120, 720, 8655, 4215}, 8950, 4150, Adodc2,
-                                              {{"ItemCode", "ItemCode", 1300},
-                                               {"ItemDescription", "ItemDescription", 3600},
-                                               {"Size", "Size", 1600},
-                                               {"SupplierCode", "SupplierCode", 1500}});
+                                              {{items::ItemCode, "ItemCode", 1300},
+                                               {items::ItemDescription, "ItemDescription", 3600},
+                                               {items::Size, "Size", 1600},
+                                               {items::SupplierCode, "SupplierCode", 1500}});
     Picture2 = supplies.frame;
     Picture2->setObjectName("Picture2");
     DataGrid2 = supplies.grid;
@@ -171,7 +180,7 @@ QString frmSupplier::headingText() const {
 void frmSupplier::SupCode_Autonum() {
     Adodc1.Refresh();
     // Without a code that is free, the display stays empty and a save is refused.
-    Label1->setText(nextSupplierCode(codes_).value_or(QString()));
+    Label1->setText(nextSupplierCode(*connection_).value_or(QString()));
     Adodc1.MoveLast();
 }
 
@@ -186,7 +195,7 @@ void frmSupplier::clearFields() {
 void frmSupplier::SearchDuplicateSupplier() {
     if (!Adodc1.Refresh())
         return;
-    if (Adodc1.scan({data::Condition::equals("CompanyName", Text1->text())})) {
+    if (Adodc1.scan({data::Condition::equals(suppliers::CompanyName, Text1->text())})) {
         platform::msgBox(
             {Text1->text() + " - is already exist in the List.!", " ", "Duplicate Data."},
             platform::Icon::Critical, "Invalid Input");
@@ -201,7 +210,7 @@ void frmSupplier::SearchDuplicateSupplier() {
 void frmSupplier::SearchDuplicateWebSite() {
     if (!Adodc1.Refresh())
         return;
-    if (Adodc1.scan({data::Condition::equals("WebSite", Text4->text())})) {
+    if (Adodc1.scan({data::Condition::equals(suppliers::WebSite, Text4->text())})) {
         platform::msgBox({Text4->text(), "is already exist in the List.!", " ", "Duplicate Data."},
                          platform::Icon::Critical, "Invalid Input");
         Text4->clear();
@@ -221,11 +230,11 @@ void frmSupplier::SaveSupplier() {
     }
     if (!freeSupplierCode() || !administratorMayWrite(state_))
         return;
-    if (!Adodc1.Refresh() || !Adodc1.AddNew({{"SupplierCode", Label1->text()},
-                                             {"CompanyName", Text1->text()},
-                                             {"Address", Text3->text()},
-                                             {"ContactNo", Text2->text()},
-                                             {"WebSite", Text4->text()}}))
+    if (!Adodc1.Refresh() || !Adodc1.AddNew({{suppliers::SupplierCode, Label1->text()},
+                                             {suppliers::CompanyName, Text1->text()},
+                                             {suppliers::Address, Text3->text()},
+                                             {suppliers::ContactNo, Text2->text()},
+                                             {suppliers::WebSite, Text4->text()}}))
         return;
     Adodc1.Refresh();
     platform::msgBox(Text1->text() + "  is added in the Supplier's List.",
@@ -239,9 +248,10 @@ void frmSupplier::SaveSupplier() {
 // Enter on the grid) is refused and the next code shown, the typed fields kept.
 bool frmSupplier::freeSupplierCode() {
     const QString code = Label1->text();
-    std::optional<bool> held = codeHeld(data::table::Supplier, "SupplierCode", code);
+    std::optional<bool> held =
+        codeHeld(*connection_, data::table::Supplier, suppliers::SupplierCode, code);
     if (held && !*held)
-        held = codeHeld(data::table::Items, "SupplierCode", code);
+        held = codeHeld(*connection_, data::table::Items, items::SupplierCode, code);
     if (!held)
         return false;
     if (*held) {
@@ -258,11 +268,11 @@ bool frmSupplier::freeSupplierCode() {
 void frmSupplier::DataGrid1_Enter() {
     if (!Adodc1.hasCurrent())
         return;
-    Label1->setText(Adodc1.text("SupplierCode"));
-    Text1->setText(Adodc1.text("CompanyName"));
-    Text2->setText(Adodc1.text("ContactNo"));
-    Text3->setText(Adodc1.text("Address"));
-    Text4->setText(Adodc1.text("WebSite"));
+    Label1->setText(Adodc1.text(suppliers::SupplierCode));
+    Text1->setText(Adodc1.text(suppliers::CompanyName));
+    Text2->setText(Adodc1.text(suppliers::ContactNo));
+    Text3->setText(Adodc1.text(suppliers::Address));
+    Text4->setText(Adodc1.text(suppliers::WebSite));
     showRecordOptions(*this, state_, this);
 }
 
@@ -287,11 +297,11 @@ void frmSupplier::Command2_Click() {
     // cannot be written.
     if (!suppliers_.Refresh())
         return;
-    if (suppliers_.scan({data::Condition::equals("SupplierCode", Label1->text())}) &&
-        !suppliers_.Update({{"CompanyName", Text1->text()},
-                            {"Address", Text3->text()},
-                            {"ContactNo", Text2->text()},
-                            {"WebSite", Text4->text()}}))
+    if (suppliers_.scan({data::Condition::equals(suppliers::SupplierCode, Label1->text())}) &&
+        !suppliers_.Update({{suppliers::CompanyName, Text1->text()},
+                            {suppliers::Address, Text3->text()},
+                            {suppliers::ContactNo, Text2->text()},
+                            {suppliers::WebSite, Text4->text()}}))
         return;
     Adodc1.Refresh();
     clearFields();
@@ -308,8 +318,8 @@ void frmSupplier::showSupplies(bool shown) {
 
 void frmSupplier::DataCombo1_Click() {
     if (Adodc1.Refresh() &&
-        Adodc1.scan({data::Condition::equals("CompanyName", DataCombo1->currentText())})) {
-        Label10->setText(Adodc1.text("SupplierCode"));
+        Adodc1.scan({data::Condition::equals(suppliers::CompanyName, DataCombo1->currentText())})) {
+        Label10->setText(Adodc1.text(suppliers::SupplierCode));
         DisplaySupplier();
     }
 }
@@ -317,8 +327,8 @@ void frmSupplier::DataCombo1_Click() {
 void frmSupplier::DisplaySupplier() {
     if (!Adodc2.Refresh() || Adodc2.RecordCount() == 0)
         return;
-    if (Adodc2.scan({data::Condition::equals("SupplierCode", Label10->text())}))
-        Adodc2.narrow("SupplierCode", Label10->text());
+    if (Adodc2.scan({data::Condition::equals(items::SupplierCode, Label10->text())}))
+        Adodc2.narrow(items::SupplierCode, Label10->text());
     else
         Adodc2.empty();
 }

@@ -81,7 +81,8 @@ private:
     bool freeSupplierCode();
 
     const data::SignInState& state_;
-    data::Connection codes_;
+    // Every data control of the window and its numbering work on this one connection.
+    data::SharedConnection connection_;
     data::Adodc suppliers_; // every supplier, whatever a search shows
 };
 

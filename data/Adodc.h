@@ -8,7 +8,7 @@
 #include <QVariant>
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -76,7 +76,8 @@ public:
     void setRecordSource(RecordSource source);
 
     // Re-query: read the rows again (under the live search in force, if any); the first row
-    // becomes current.
+    // becomes current. When nothing in the database has changed since the last re-query of
+    // the same source, the rows held are those already, and nothing is read.
     bool Refresh();
 
     // Live search: the record source becomes every column of the stored query, kept to rows
@@ -84,7 +85,7 @@ public:
     // stands for itself). Rows whose listed columns are all empty are never kept.
     bool search(const QString& storedQuery, const QStringList& columns, const QString& text);
 
-    int RecordCount() const { return static_cast<int>(visible_.size()); }
+    int RecordCount() const { return static_cast<int>(rowIds_.size()); }
     QStringList columnNames() const { return columns_; }
     int columnIndex(const ColumnRef& column) const; // -1 when there is no such column
 
@@ -100,6 +101,8 @@ public:
     // Finds the first row, from the first, where every condition holds; it becomes current.
     // No match leaves no row current. A null column satisfies no condition.
     bool scan(const std::vector<Condition>& conditions);
+    // The row a scan would find, or -1; the current row stays as it is.
+    int find(const std::vector<Condition>& conditions);
 
     // A column of the current row; empty text when it holds no value or no row is current.
     QString text(const ColumnRef& column) const;
@@ -137,18 +140,39 @@ signals:
 
 private:
     enum class CellType : std::uint8_t { Null, Integer, Real, Text };
+    struct Cell {
+        CellType type = CellType::Null;
+        QString text;
+        double number = 0;
+    };
+    // The cells of up to blockRows consecutive held rows, read together when first asked for.
+    struct Block {
+        int first = 0;
+        std::vector<Cell> cells;
+    };
+    struct Sql {
+        QString text;
+        QVariantList values;
+    };
 
-    bool read(const QString& sql, const QStringList& searchValues);
+    Sql select(const QString& what, const QStringList& conditions = {}) const;
+    bool readColumns();
+    // The positions of the held rows (in order, at most `limit`) where every condition
+    // holds; no value on failure (already reported).
+    std::optional<std::vector<int>> matching(const std::vector<Condition>& conditions,
+                                             std::size_t limit);
     bool write(const QString& sql, const std::vector<QVariant>& values, const QString& failure,
                bool needsOneRow);
-    bool fail(const QString& what);
+    bool fail(const QString& what) const;
     QString columnName(const ColumnRef& column) const;
-    bool holds(int storedRow, int column, const Condition& condition,
-               const QByteArray& wanted) const;
+    bool holds(const Cell& cell, const Condition& condition) const;
+    const Cell* cellAt(int row, int column) const;
+    int positionOf(std::int64_t rowId) const;
     std::int64_t currentRowId() const;
-    std::size_t storedCell(int storedRow, int column) const;
-    std::size_t cell(int row, int column) const;
     void setCurrent(int row);
+    // The held rows changed or may no longer be those the database would give.
+    void replaceRows(std::vector<std::int64_t> rowIds);
+    void forgetCells() const;
 
     RecordSource source_;
     QString baseTable_;
@@ -158,14 +182,17 @@ private:
     SharedConnection connection_;
 
     QStringList columns_;
-    // Cells of the rows read, row by row: each cell's text lies in arena_ between offsets.
+    // Columns whose values are texts (compared in the database); others are numbers.
+    std::vector<bool> textColumns_;
+    // The rows held now, by row id, in order (narrowing keeps a subset).
     std::vector<std::int64_t> rowIds_;
-    std::vector<std::uint32_t> offsets_;
-    std::vector<CellType> types_;
-    std::string arena_;
-    // The stored rows held now, in order (narrowing keeps a subset).
-    std::vector<int> visible_;
+    bool ascending_ = true; // row ids in increasing order (table order)
     int current_ = -1;
+    // What the last re-query read, and the database's state then: a re-query of the same
+    // source over an unchanged database reads nothing again.
+    QString readKey_;
+    Connection::Stamp readStamp_;
+    mutable std::vector<Block> blocks_;
 };
 
 } // namespace data

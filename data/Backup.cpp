@@ -46,8 +46,8 @@ QString readFailure(const QString& name, const DatabaseFile& file) {
     if ((code & 0xff) == SQLITE_CORRUPT)
         return QString("%1 is damaged: %2").arg(name, file.lastFailure());
     if (code == SQLITE_READONLY_ROLLBACK)
-        return QString("%1 holds a change that another program started and did not finish; it "
-                       "is not read until that program finishes it.")
+        return QString("%1 was left part-way through a change by another program (its journal "
+                       "is beside it); it is left as it is.")
             .arg(name);
     return QString("%1 cannot be read: %2").arg(name, file.lastFailure());
 }
@@ -74,7 +74,7 @@ using Schema = std::map<QString, SchemaObject>;
 
 std::optional<Schema> schemaOf(sqlite3* db) {
     Statement query(db, "SELECT name, type, sql FROM sqlite_master "
-                        "WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\'");
+                        "WHERE NOT (type = 'table' AND name GLOB 'sqlite_stat[1-4]')");
     Schema schema;
     while (query.next())
         schema[query.text(0)] = {query.text(1), query.text(2)};
@@ -206,16 +206,20 @@ public:
         if (rc != SQLITE_DONE) {
             if (isBusy(rc))
                 return inUse(name_);
-            return QString("%1 cannot be copied to %2: %3")
-                .arg(name_, shown(target), to.lastFailure());
+            return copyFailure(target, to.lastFailure());
         }
         QString reason;
         if (!to.execute("PRAGMA journal_mode=DELETE;", &reason))
-            return QString("%1 cannot be copied to %2: %3").arg(name_, shown(target), reason);
+            return copyFailure(target, reason);
         return std::nullopt;
     }
 
 private:
+    QString copyFailure(const QString& target, const QString& reason) const {
+        return QString("%1 cannot be copied into the folder %2: %3")
+            .arg(name_, shown(QFileInfo(target).absolutePath()), reason);
+    }
+
     DatabaseFile file_;
     QString name_;
     std::optional<QString> error_;

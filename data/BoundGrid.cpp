@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QCompleter>
 #include <QHeaderView>
+#include <QListView>
 
 namespace data {
 
@@ -139,11 +140,16 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
 }
 
 BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField)
-    : QComboBox(parent), source_(rowSource) {
+    : QComboBox(parent), source_(rowSource), listField_(listField) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
     setCurrentIndex(-1);
+    // The list reads only the rows it shows: every item is as high as the first, and the
+    // box keeps the width its window gives it instead of measuring every item.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     // Leaving the list matches its text against the rows exactly: a name typed in other
     // letters is not turned into a listed one.
     completer()->setCaseSensitivity(Qt::CaseSensitive);
@@ -153,7 +159,8 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     // The row of that very text stays the list's current row, so that the arrow keys go on
     // from it.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setCurrentIndex(findText(keptText_, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        // Found by the data control, which reads no row it does not need.
+        setCurrentIndex(source_.find({Condition::equals(listField_, keptText_)}));
         setEditText(keptText_);
     });
 }

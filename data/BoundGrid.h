@@ -41,6 +41,7 @@ public:
 
 private:
     Adodc& source_;
+    QString listField_;
     QString keptText_;
 };
 

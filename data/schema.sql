@@ -91,3 +91,22 @@ CREATE VIEW "InventoryQuery" AS SELECT * FROM "Inventory";
 CREATE VIEW "receivequery" AS SELECT * FROM "Receive";
 CREATE VIEW "itemoutquery" AS SELECT * FROM "ItemOut";
 CREATE VIEW "returnquery" AS SELECT * FROM "Return";
+
+-- Indexes on the columns that lists are sorted by and that look-ups compare. They change no
+-- order: every list without an order of its own comes in table order.
+CREATE INDEX "Table1_username" ON "Table1" ("username");
+CREATE INDEX "Items_ItemCode" ON "Items" ("ItemCode");
+CREATE INDEX "Items_ItemDescription" ON "Items" ("ItemDescription");
+CREATE INDEX "Items_SupplierCode" ON "Items" ("SupplierCode");
+CREATE INDEX "Supplier_SupplierCode" ON "Supplier" ("SupplierCode");
+CREATE INDEX "Supplier_CompanyName" ON "Supplier" ("CompanyName");
+CREATE INDEX "Emp_EmpID" ON "Emp" ("EmpID");
+CREATE INDEX "Emp_Lastname" ON "Emp" ("Lastname");
+CREATE INDEX "Dep_Department" ON "Dep" ("Department");
+CREATE INDEX "Receive_DateReceived" ON "Receive" ("DateReceived");
+CREATE INDEX "Receive_ItemCode" ON "Receive" ("ItemCode");
+CREATE INDEX "ItemOut_TransNo" ON "ItemOut" ("TransNo");
+CREATE INDEX "ItemOut_ItemCode" ON "ItemOut" ("ItemCode");
+CREATE INDEX "Return_TransNo" ON "Return" ("TransNo");
+CREATE INDEX "Return_ItemCode" ON "Return" ("ItemCode");
+CREATE INDEX "Inventory_ItemCode" ON "Inventory" ("ItemCode");

@@ -188,6 +188,7 @@ void MainForm::buildMenus() {
     for (const WorkingWindow& row : workingWindows())
         connect(m.item(row.menuItem), &QAction::triggered, this,
                 [this, &row] { openWorkingWindow(row, state_, this); });
+    connectReportMenu();
 }
 
 void MainForm::buildStatusBar() {

@@ -5,6 +5,7 @@
 #include "platform/MenuFlags.h"
 #include "platform/StatusPanels.h"
 #include "reports/DataEnvironment1.h"
+#include "reports/ReportOptions.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +37,8 @@ public:
     platform::StatusPanels& statusBar1() { return *StatusBar1; }
     // The reports' data source, one for the run.
     reports::DataEnvironment1& dataEnvironment() { return dataEnvironment_; }
+    // The report paths started from this window: its environment, state and place.
+    reports::ReportCaller reportCaller() { return {dataEnvironment_, state_, this}; }
 
     // The caption as it reads at this moment (it scrolls).
     QString caption() const { return windowTitle(); }
@@ -108,6 +111,16 @@ private:
     void mnuAU_Click();
     void mnuAS_Click();
     void mnuHhi_Click();
+    // The Reports menu (MainFormReports.cpp).
+    void connectReportMenu();
+    void runReportOptions(const reports::OptionDialogue& dialogue);
+    void mnuREmp_Click();
+    void mnuRSup_Click();
+    void mnuRCS_Click();
+    void mnuRIR_Click();
+    void mnuRRI_Click();
+    void mnuRII_Click();
+    void mnuRRet_Click();
 
     Shell& shell_;
     data::SignInState state_;

@@ -6,17 +6,34 @@
 #include "catalogues/frmSupplier.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "reports/frmInventory.h"
+#include "shell/MainForm.h"
 #include "stock/frmOut.h"
+#include "stock/frmReceive.h"
 #include "stock/frmReturn.h"
 
 namespace shell {
 
+namespace {
+
+// The current-stock window prints through the run's data environment, which the main window
+// holds.
+std::unique_ptr<QDialog> createInventory(const data::SignInState&, QWidget* parent) {
+    return std::make_unique<reports::frmInventory>(qobject_cast<MainForm*>(parent)->reportCaller());
+}
+
+} // namespace
+
 const std::vector<WorkingWindow>& workingWindows() {
     // Menu item, window, controls disabled for a limited user in this order.
     static const std::vector<WorkingWindow> rows{
+        {"mnuFRI",
+         create<stock::frmReceive>,
+         {"Command2", "Text1", "DataCombo1", "DataGrid1", "DataGrid2"}},
         {"mnuMSup",
          create<catalogues::frmSupplier>,
          {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "DataGrid1"}},
+        {"mnuFOCS", createInventory, {"DataGrid1"}},
         {"mnuMPDb",
          create<catalogues::frmItems>,
          {"Text1", "Text2", "DataGrid1", "Command1", "Command2"}},

@@ -351,6 +351,68 @@ private slots:
         QVERIFY(!items.hasCurrent());
     }
 
+    void requeryReadsWhatEveryWriterStored_data() {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("another data control of the same connection") << true;
+        QTest::newRow("a data control of its own connection") << false;
+    }
+    void requeryReadsWhatEveryWriterStored() {
+        QFETCH(bool, shared);
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN");
+        addItem(folder, "IC-0001", "INK");
+        auto connection = std::make_shared<data::Connection>();
+        Adodc list(RecordSource::of(data::table::Items));
+        Adodc writer(RecordSource::of(data::table::Items));
+        list.shareConnection(connection);
+        if (shared)
+            writer.shareConnection(connection);
+        QVERIFY(list.Refresh());
+        list.MoveLast();
+        // Nothing changed: the same rows, the first current again.
+        QVERIFY(list.Refresh());
+        QCOMPARE(list.RecordCount(), 2);
+        QCOMPARE(list.currentRow(), 0);
+        QVERIFY(writer.AddNew({{"ItemCode", "IC-0002"}, {"ItemDescription", "PAD"}}));
+        QVERIFY(list.Refresh());
+        QCOMPARE(list.RecordCount(), 3);
+        QVERIFY(writer.Refresh());
+        QVERIFY(writer.scan({Condition::equals("ItemCode", "IC-0000")}));
+        QVERIFY(writer.Update({{"ItemDescription", "BLUE PEN"}}));
+        QVERIFY(list.Refresh());
+        QCOMPARE(list.text("ItemDescription"), QString("BLUE PEN"));
+        folder.exec("DELETE FROM Items WHERE ItemCode = 'IC-0001'");
+        QVERIFY(list.Refresh());
+        QCOMPARE(list.RecordCount(), 2);
+        QVERIFY(list.scan({Condition::equals("ItemDescription", "PAD")}));
+        QCOMPARE(list.currentRow(), 1);
+    }
+
+    void scansCompareNumbersAsTheyRead_data() {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<int>("row"); // -1: no match
+        QTest::newRow("whole number") << "5" << 1;
+        QTest::newRow("fraction") << "2.5" << 0;
+        QTest::newRow("not as it reads") << "5.0" << -1;
+        QTest::newRow("no number") << "five" << -1;
+        QTest::newRow("database number") << "2" << 1;
+    }
+    void scansCompareNumbersAsTheyRead() {
+        QFETCH(QString, wanted);
+        QFETCH(int, row);
+        TestFolder folder;
+        for (const double qty : {2.5, 5.0, 9.0})
+            folder.exec("INSERT INTO Receive (ItemCode, Qty) VALUES ('IC-0000', ?)", {qty});
+        Adodc receipts({data::query::receivequery, {}, data::column::Receive::Qty});
+        QVERIFY(receipts.Refresh());
+        const bool byTransNo = wanted == "2";
+        QCOMPARE(
+            receipts.scan({Condition::equals(
+                byTransNo ? data::column::Receive::TransNo : data::column::Receive::Qty, wanted)}),
+            row >= 0);
+        QCOMPARE(receipts.currentRow(), row);
+    }
+
     void closedConnectionsOpenAgainOnNextUse() {
         TestFolder folder;
         Adodc accounts(RecordSource::of(data::table::Table1));

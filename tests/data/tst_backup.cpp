@@ -116,11 +116,12 @@ void committedInTheLog(const QString& path, const char* sql) {
 
 // An index whose order no longer matches its rows: a damage with a problem for every row.
 void manyProblems(const QString& path) {
-    runOn(path, "CREATE INDEX Names ON Dep(Department); INSERT INTO Dep WITH RECURSIVE "
-                "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                "SELECT 'DEPARTMENT ' || i FROM n; PRAGMA writable_schema=ON; "
-                "UPDATE sqlite_master SET sql = 'CREATE INDEX Names ON Dep(Department DESC)' "
-                "WHERE name = 'Names';");
+    runOn(path,
+          "CREATE INDEX PlantedNames ON Dep(Department); INSERT INTO Dep WITH RECURSIVE "
+          "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+          "SELECT 'DEPARTMENT ' || i FROM n; PRAGMA writable_schema=ON; "
+          "UPDATE sqlite_master SET sql = 'CREATE INDEX PlantedNames ON Dep(Department DESC)' "
+          "WHERE name = 'PlantedNames';");
 }
 
 // What a case does to the files before the copy; programs it leaves running are kept in
@@ -147,7 +148,7 @@ void prepare(const QString& fixture, std::vector<std::unique_ptr<OtherProgram>>&
         runOn(backUp, "DROP VIEW ItemsQuery; "
                       "CREATE VIEW \"ItemsQuery\" AS SELECT * FROM \"Items\" WHERE 0;");
     } else if (fixture == "extra index") {
-        runOn(backUp, "CREATE INDEX ItemsByCode ON Items(ItemCode);");
+        runOn(backUp, "CREATE INDEX PlantedIndex ON Items(ItemCode);");
     } else if (fixture == "many problems") {
         manyProblems(backUp);
     } else if (fixture == "hot journal") {
@@ -343,10 +344,11 @@ void BackupTest::restore_data() {
         << "redefined view"
         << "the view ItemsQuery is not defined as in the stock database" << QStringList();
     QTest::newRow("extra index") << "extra index"
-                                 << "the index ItemsByCode is no part of the stock database"
+                                 << "the index PlantedIndex is no part of the stock database"
                                  << QStringList();
-    QTest::newRow("hot journal of a killed writer") << "hot journal"
-                                                    << "did not finish" << QStringList();
+    QTest::newRow("hot journal of a killed writer")
+        << "hot journal"
+        << "left part-way through a change" << QStringList();
     QTest::newRow("live writer") << "live writer"
                                  << "is in use by another program" << QStringList();
     QTest::newRow("WAL with committed rows") << "WAL with committed rows"
@@ -412,7 +414,8 @@ void BackupTest::restoreNamesWhyTheCopyFailed() {
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(error);
-    QVERIFY2(error->contains("cannot be copied") && error->contains("File too large"),
+    QVERIFY2(error->contains("cannot be copied into the folder") &&
+                 error->contains("File too large"),
              qPrintable(*error));
     QVERIFY(FileState(data::databasePath()) == database);
 }

@@ -1,3 +1,4 @@
+#include "Balances.h"
 #include "Recorder.h"
 #include "TestFolder.h"
 #include "Widgets.h"
@@ -22,20 +23,6 @@ struct Step {
     double second = 0; // the new quantity of a correction
     std::vector<Posting> outcomes;
 };
-
-// StockEntry, Additional, StockIssue, StockOnHand of every row of the item, in stored order.
-using Balances = QList<QList<double>>;
-
-Balances balancesOf(const TestFolder& folder, const QString& code) {
-    Balances balances;
-    for (const QVariantList& row :
-         folder.rows("SELECT StockEntry, Additional, StockIssue, StockOnHand FROM Inventory "
-                     "WHERE ItemCode = ? ORDER BY rowid",
-                     {code}))
-        balances << QList<double>{row[0].toDouble(), row[1].toDouble(), row[2].toDouble(),
-                                  row[3].toDouble()};
-    return balances;
-}
 
 std::vector<Posting> post(data::Connection& connection, const TestFolder& folder, const Step& step,
                           const stock::ReceivedItem& item = pencil) {

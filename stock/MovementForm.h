@@ -1,0 +1,137 @@
+#pragma once
+
+#include "data/Adodc.h"
+#include "data/BoundGrid.h"
+#include "data/Connection.h"
+#include "data/SignInState.h"
+#include "platform/FormWindow.h"
+#include "stock/Inventory.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace platform {
+class PictureButton;
+}
+
+namespace stock {
+
+// Places of the controls that every stock window has.
+struct MovementLayout {
+    platform::TwipsRect Label5; // heading band
+    platform::TwipsRect Label7, Label1, Label8, Label2, Label10, Label4, Label9, Label3;
+    platform::TwipsRect Label11, DataCombo1, Text1, Label12, Command2, Command3;
+    platform::TwipsRect Label13, Text2, Picture1, DataGrid1, Picture2, DataGrid2;
+};
+
+// What a grid's data control reads and which of its columns the grid shows.
+struct GridSource {
+    data::RecordSource source;
+    std::vector<data::GridColumn> columns;
+};
+
+// The drop-down list of the window: what it lists, the column shown and its caption.
+struct ListSource {
+    data::RecordSource source;
+    QString listField;
+    QString caption;
+};
+
+// What a window's movement log reads, in which order, and how its search finds rows.
+struct MovementLog {
+    QString table;
+    QStringList columns;
+    std::vector<int> widths; // of each column in the log
+    QString orderBy;         // none: the order the rows were stored
+    QString storedQuery;
+    QStringList searchColumns;
+};
+
+// A stock window: the heading, the item fields (number, code, size, description), the
+// drop-down list, the item grid, the quantity, Save and Back, and the movement log with its
+// search. Its data controls share one connection, so that a save writes the movement row and
+// its posting in one transaction.
+class MovementForm : public platform::FormWindow {
+    Q_OBJECT
+public:
+    ~MovementForm() override;
+
+    QLabel* Label5 = nullptr; // heading band
+    QLabel* Image3 = nullptr;
+    QLabel* Label6 = nullptr; // heading
+    QWidget* Picture1 = nullptr;
+    data::BoundGrid* DataGrid1 = nullptr; // items
+    QLabel* Label7 = nullptr;
+    QLabel* Label1 = nullptr; // movement number
+    QLabel* Label8 = nullptr;
+    QLabel* Label2 = nullptr; // item code
+    QLabel* Label10 = nullptr;
+    QLabel* Label4 = nullptr; // size
+    QLabel* Label9 = nullptr;
+    QLabel* Label3 = nullptr; // description
+    QLabel* Label11 = nullptr;
+    data::BoundCombo* DataCombo1 = nullptr;
+    QLineEdit* Text1 = nullptr; // quantity
+    QLabel* Label12 = nullptr;
+    platform::PictureButton* Command2 = nullptr; // Save Transaction
+    platform::PictureButton* Command3 = nullptr; // Back to Main
+    QLabel* Label13 = nullptr;
+    QLineEdit* Text2 = nullptr; // log search
+    QWidget* Picture2 = nullptr;
+    data::BoundGrid* DataGrid2 = nullptr; // movement log
+
+protected:
+    MovementForm(const data::SignInState& state, const QString& title, const MovementLayout& layout,
+                 GridSource items, ListSource list, MovementLog log, QWidget* parent);
+
+    // A caption of a field.
+    QLabel* addCaption(platform::TwipsRect rect, const QString& text,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // A display label: sunken, on the workspace colour.
+    QLabel* addDisplay(platform::TwipsRect rect, const QFont& font, Qt::Alignment alignment,
+                       const QColor& textColour = Qt::black);
+
+    // The item code, description, size, quantity and the list's text all filled in.
+    bool itemFieldsComplete() const;
+    // Refuses a save with a field left empty.
+    static void refuseIncompleteFields();
+
+    // Only an administrator saves; anyone else is refused, at the moment of the save.
+    bool saveAllowed() const;
+
+    // The movement row written and posted in one transaction: both are stored or neither.
+    // A failure is shown to the user; when it came after the movement was written, the user
+    // is told `unsaved` and that nothing was saved.
+    bool saveMovement(const std::function<bool()>& writeMovement,
+                      const std::function<Posting()>& post, const QString& unsaved);
+    // The same with the movement row added through the log.
+    bool saveMovement(const std::vector<data::Assignment>& row,
+                      const std::function<Posting()>& post, const QString& unsaved);
+
+    // Moves the focus through the controls in this order on Tab.
+    static void setTabOrder(const std::vector<QWidget*>& order);
+
+    // The text of a number as it is shown: 5, 2.5, -5.
+    static QString numberText(double value);
+
+    const data::SignInState& state_;
+    data::Adodc Adodc1; // items
+    data::Adodc Adodc2; // the movement log
+    data::Adodc Adodc3; // the drop-down list's rows
+    data::Adodc Adodc4; // InventoryQuery: the postings
+
+private:
+    void buildControls(const QString& title, const MovementLayout& layout, const GridSource& items,
+                       const ListSource& list);
+    void Text2_Enter();
+
+    MovementLog log_;
+    data::SharedConnection connection_;
+};
+
+} // namespace stock

@@ -1,0 +1,62 @@
+#include "stock/Receipts.h"
+
+#include "data/Names.h"
+#include "data/Statement.h"
+#include "platform/MessageBox.h"
+
+namespace stock {
+
+namespace {
+
+namespace Receive = data::column::Receive;
+
+QString quoted(const QString& name) {
+    return '"' + name + '"';
+}
+
+void report(const QString& what, const QString& reason) {
+    platform::msgBox(QStringList{what, reason}, platform::Icon::Critical, "Database Error");
+}
+
+} // namespace
+
+ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
+                          const QString& itemCode) {
+    // Receipt numbers are whole numbers written as such; any other text names no receipt.
+    bool isNumber = false;
+    const qlonglong number = transNo.toLongLong(&isNumber);
+    if (!isNumber || QString::number(number) != transNo)
+        return {true, std::nullopt};
+    data::Statement find(connection,
+                         QString("SELECT %1 FROM %2 WHERE %1 = ?1 AND %3 = ?2")
+                             .arg(quoted(Receive::TransNo), quoted(data::table::Receive),
+                                  quoted(Receive::ItemCode)));
+    find.bind(1, number);
+    find.bind(2, itemCode);
+    if (find.next())
+        return {true, find.integer(0)};
+    if (!find.ok()) {
+        report("The receipts could not be read.", find.error());
+        return {};
+    }
+    return {true, std::nullopt};
+}
+
+bool rewriteReceipt(data::Connection& connection, std::int64_t transNo, const QString& supplier,
+                    const ReceivedItem& item, double quantity) {
+    data::Statement rewrite(connection,
+                            QString("UPDATE %1 SET %2 = ?2, %3 = ?3, %4 = ?4, %5 = ?5, %6 = ?6 "
+                                    "WHERE %7 = ?1")
+                                .arg(quoted(data::table::Receive), quoted(Receive::Supplier),
+                                     quoted(Receive::ItemCode), quoted(Receive::Description),
+                                     quoted(Receive::Size), quoted(Receive::Qty),
+                                     quoted(Receive::TransNo)));
+    rewrite.bindAll({static_cast<qlonglong>(transNo), supplier, item.code, item.description,
+                     item.size, quantity});
+    if (rewrite.run())
+        return true;
+    report(QString("The receipt %1 could not be changed.").arg(transNo), rewrite.error());
+    return false;
+}
+
+} // namespace stock
