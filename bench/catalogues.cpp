@@ -2,11 +2,11 @@
 // it with its grid painted, one keystroke in its search box with the grid repainted, and one
 // save with its re-queries and the next code.
 #include "Bench.h"
+#include "WindowSteps.h"
 
 #include "catalogues/frmItems.h"
 #include "data/BoundGrid.h"
 #include "data/Names.h"
-#include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 
 #include <QApplication>
@@ -19,12 +19,6 @@ namespace {
 
 using catalogues::frmItems;
 
-const data::SignInState& administrator() {
-    static const data::SignInState state{
-        data::administratorLevel, "SANTOS", "ANA", "SANTOS, ANA  R.", "1/1/2027", {}, {}};
-    return state;
-}
-
 // The seeded codes have five digits; the item added last holds a code of the window's own
 // four-digit form, so the window has a next code to show.
 void seedCatalogue(bench::Context& c) {
@@ -34,36 +28,6 @@ void seedCatalogue(bench::Context& c) {
                        "WHERE NOT EXISTS (SELECT 1 FROM Items WHERE ItemCode = 'IC-5000')")
         .readAll();
 }
-
-void paintGrid(frmItems& window) {
-    window.DataGrid1->viewport()->repaint();
-}
-
-std::unique_ptr<frmItems> shownWindow() {
-    auto window = std::make_unique<frmItems>(administrator());
-    window->show();
-    paintGrid(*window);
-    return window;
-}
-
-// While it lives, the completion message of a save is answered; any other message stops the
-// run.
-class SaveMessages {
-public:
-    SaveMessages() {
-        platform::setMessageResponder([](const platform::Message& message) {
-            if (message.icon != platform::Icon::Information)
-                bench::fail("message shown: " + message.text);
-            return platform::Answer::Ok;
-        });
-    }
-    ~SaveMessages() {
-        platform::setMessageResponder([](const platform::Message& message) {
-            bench::fail("message shown: " + message.text);
-            return platform::Answer::Ok;
-        });
-    }
-};
 
 // The SQL the window's data work comes to, done sensibly: the item list's size and first page
 // in code order, the supplier list's size, and the next code (the highest code of the form,
@@ -98,7 +62,7 @@ const bool opening = bench::add("item window opened, grid painted", [](bench::Co
     seedCatalogue(c);
     auto window = std::make_shared<std::unique_ptr<frmItems>>();
     auto raw = std::make_shared<RawItemList>(c);
-    return bench::Action{[window] { *window = shownWindow(); },
+    return bench::Action{[window] { *window = bench::shownWindow<frmItems>(); },
                          [raw] {
                              raw->suppliers.readAll();
                              raw->requery();
@@ -110,7 +74,7 @@ const bool opening = bench::add("item window opened, grid painted", [](bench::Co
 const bool keystroke =
     bench::add("item window: search keystroke, grid painted", [](bench::Context& c) {
         seedCatalogue(c);
-        std::shared_ptr<frmItems> window = shownWindow();
+        std::shared_ptr<frmItems> window = bench::shownWindow<frmItems>();
         const char* like = "ItemDescription LIKE ?1 ESCAPE '\\' OR ItemCode LIKE ?1 ESCAPE '\\'";
         auto count = std::make_shared<bench::RawQuery>(
             c, QString("SELECT count(*) FROM Items WHERE %1").arg(like).toUtf8().constData());
@@ -123,7 +87,7 @@ const bool keystroke =
         return bench::Action{[window] {
                                  QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
                                  QApplication::sendEvent(window->Text3, &press);
-                                 paintGrid(*window);
+                                 bench::paintGrid(*window);
                              },
                              [count, page] {
                                  count->readAll({"ITEMDESCRIPTION 12%"});
@@ -134,16 +98,16 @@ const bool keystroke =
 
 const bool saving = bench::add("item window: save, re-queries, next code", [](bench::Context& c) {
     seedCatalogue(c);
-    std::shared_ptr<frmItems> window = shownWindow();
+    std::shared_ptr<frmItems> window = bench::shownWindow<frmItems>();
     auto raw = std::make_shared<RawItemList>(c);
     auto supplier = std::make_shared<bench::RawQuery>(
         c, "SELECT SupplierCode FROM Supplier WHERE CompanyName = ?1 LIMIT 1");
     auto insert = std::make_shared<bench::RawQuery>(
         c, "INSERT INTO Items VALUES ('IC-RAW', 'GLUE', 'BIG', 'SUP-00001')");
     return bench::Action{[window] {
-                             SaveMessages answered;
+                             bench::SaveMessages answered;
                              window->Command1->click();
-                             paintGrid(*window);
+                             bench::paintGrid(*window);
                              if (!window->Text1->text().isEmpty())
                                  bench::fail("the item was not saved");
                          },
