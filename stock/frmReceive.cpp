@@ -217,16 +217,19 @@ void frmReceive::SaveTransaction() {
         return;
     bool saved = false;
     if (loaded.transNo) {
+        // A quantity left as it was loaded is the stored number itself, which its text may
+        // show rounded.
+        const double corrected = Text1->text() == Label15->text() ? oldQuantity_ : *quantity;
         saved = saveMovement(
             [&] {
                 return rewriteReceipt(Adodc2.connection(), *loaded.transNo, supplier, item(),
-                                      *quantity);
+                                      corrected);
             },
             [&] {
-                const Posting entry = EditInventoryEntry(*quantity);
+                const Posting entry = EditInventoryEntry(corrected);
                 if (entry == Posting::Failed)
                     return entry;
-                const Posting additional = EditInventoryAdditional(*quantity);
+                const Posting additional = EditInventoryAdditional(corrected);
                 if (additional == Posting::Failed)
                     return additional;
                 return entry == Posting::Posted || additional == Posting::Posted

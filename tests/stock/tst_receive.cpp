@@ -179,6 +179,7 @@ private slots:
     void saveNeedsEveryField();
     void refusedWriteLeavesNeitherRow_data();
     void refusedWriteLeavesNeitherRow();
+    void correctionWithoutStockRow();
     void saveRefusedBelowAdministrator();
     void onlyTheFirstRowOfACode();
     void keyboardChoices();
@@ -334,38 +335,49 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
 }
 
 void ReceiveTest::correctionInPlace_data() {
+    QTest::addColumn<QString>("stored"); // the receipt's quantity
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Balances>("after");
 
-    QTest::newRow("10 corrected to 12") << "12" << Balances{{12, 0, 0, 12}};
-    QTest::newRow("quantity unchanged") << "10" << Balances{{10, 0, 0, 10}};
+    QTest::newRow("10 corrected to 12") << "10"
+                                        << "12" << Balances{{12, 0, 0, 12}};
+    QTest::newRow("quantity unchanged") << "10"
+                                        << "10" << Balances{{10, 0, 0, 10}};
+    // The log shows 15 digits; the stored number is kept, not the one its text reads as.
+    QTest::newRow("unchanged, more digits stored than shown")
+        << "0.1234567890123456"
+        << "0.123456789012346" << Balances{{0.1234567890123456, 0, 0, 0.1234567890123456}};
 }
 
 // A receipt loaded from the log and edited is changed in place: quantity and item fields
 // rewritten, date and receiver kept, the correction posted, the supplier list disabled for
 // the rest of the window's life.
 void ReceiveTest::correctionInPlace() {
+    QFETCH(QString, stored);
     QFETCH(QString, typed);
     QFETCH(Balances, after);
 
     ReceiveRun run;
     run.folder.exec("INSERT INTO Receive VALUES (7, 'ACME TRADING', 'IC-0000', 'PENCIL', "
-                    "'BOX', 10, '12/30/2026', 'CRUZ, JO  P.')");
-    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+                    "'BOX', ?, '12/30/2026', 'CRUZ, JO  P.')",
+                    {stored.toDouble()});
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', ?, 0, 0, ?)",
+                    {stored.toDouble(), stored.toDouble()});
     run.open();
     run.loadReceipt(0, "Command1");
     QCOMPARE(run.optionsCaption, QString("R E C E I V E  S T O C K  E N T R Y"));
     QVERIFY(!run.deleteEnabled);
-    QCOMPARE(run.fields(), (QStringList{"7", "IC-0000", "PENCIL", "BOX", "10", "ACME TRADING"}));
-    QCOMPARE(run.window->Label15->text(), QString("10"));
+    const QString shown = QString::number(stored.toDouble(), 'g', 15);
+    QCOMPARE(run.fields(), (QStringList{"7", "IC-0000", "PENCIL", "BOX", shown, "ACME TRADING"}));
+    QCOMPARE(run.window->Label15->text(), shown);
     QVERIFY(!run.suppliers()->isEnabled());
 
     run.enterQuantity(typed);
     QTest::keyClick(run.save(), Qt::Key_Return);
     QCOMPARE(run.messages_(), QStringList{updated});
-    QCOMPARE(receiptsOf(run.folder),
-             (QList<QStringList>{{"7", "ACME TRADING", "IC-0000", "PENCIL", "BOX", typed,
-                                  "12/30/2026", "CRUZ, JO  P."}}));
+    const QString kept = typed == shown ? stored : typed;
+    QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept.toDouble());
+    QCOMPARE(receiptsOf(run.folder)[0].mid(6), (QStringList{"12/30/2026", "CRUZ, JO  P."}));
     QCOMPARE(balancesOf(run.folder, "IC-0000"), after);
     QCOMPARE(run.fields(), QStringList(6));
     QVERIFY(!run.suppliers()->isEnabled());
@@ -511,6 +523,24 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
                                  unsaved + "\nNothing was saved: the stock balance is unchanged."));
     // The fields stay for another try.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
+}
+
+// A correction of a receipt whose item has no stock row to post to is not saved: the
+// receipt keeps its quantity and the user is told why.
+void ReceiveTest::correctionWithoutStockRow() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    const QList<QStringList> before = receiptsOf(run.folder);
+    run.open();
+    run.correct(0, "12");
+    QCOMPARE(run.messages_(),
+             QStringList{described(Icon::Critical, "Save Data Failed",
+                                   "The receipt could not be corrected.\n"
+                                   "The item has no row in the Inventory.\n"
+                                   "Nothing was saved: the stock balance is unchanged.")});
+    QCOMPARE(receiptsOf(run.folder), before);
+    QVERIFY(balancesOf(run.folder, "IC-0000").isEmpty());
 }
 
 // A save by a user who is not an administrator, reached however, is refused at the write:
