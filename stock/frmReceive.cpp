@@ -81,7 +81,7 @@ frmReceive::frmReceive(const data::SignInState& state, QWidget* parent)
     Label15->hide();
 
     setTabOrder({DataCombo1, DataGrid1, Text1, Command2, Command3, Text2, DataGrid2});
-    connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Click(); });
+    connect(DataCombo1, &data::BoundCombo::chosen, this, [this] { DataCombo1_Click(); });
     // Its button, its text or an entry.
     for (QWidget* part : std::initializer_list<QWidget*>{DataCombo1, DataCombo1->lineEdit()})
         platform::onClick(part, [this] { DataCombo1_Click(); });

@@ -221,6 +221,14 @@ void ReceiveTest::supplierChoiceShowsItsItems() {
     run.chooseSupplier("EMPTY CO");
     QCOMPARE(run.items()->model()->rowCount(), 0);
 
+    // Typed and left with Tab: not looked up.
+    run.suppliers()->setFocus();
+    run.suppliers()->lineEdit()->selectAll();
+    QTest::keyClicks(run.suppliers()->lineEdit(), "BRIGHT SUPPLY");
+    QTest::keyClick(run.suppliers(), Qt::Key_Tab);
+    QCOMPARE(run.items()->model()->rowCount(), 0);
+    QCOMPARE(run.suppliers()->currentText(), QString("BRIGHT SUPPLY"));
+
     // Typed and clicked: the click looks the text up.
     run.suppliers()->lineEdit()->selectAll();
     QTest::keyClicks(run.suppliers()->lineEdit(), "BRIGHT SUPPLY");
