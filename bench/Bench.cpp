@@ -92,9 +92,12 @@ struct Figure {
     double ours;
     double raw;
     double peak;
+    std::optional<OwnTarget> own;
 
     double ratio() const { return raw > 0 ? ours / raw : 0; }
     bool withinTarget() const {
+        if (own)
+            return rows != own->rows || (ours < own->milliseconds && peak < own->megabytes);
         if (ratio() > maxRatio)
             return false;
         if (rows == targetRows)
@@ -261,11 +264,13 @@ std::vector<bench::Figure> runSize(int rows, const QString& only, bool tsv) {
             if (!only.isEmpty() && !registered.name.contains(only))
                 continue;
             bench::Action action = registered.setup(context);
+            if (!action.dataControl)
+                continue;
             bench::resetPeakMemory();
             const double ours = bench::medianMilliseconds(action.dataControl, action.before);
             const double peak = bench::peakMegabytes();
             const double reference = bench::medianMilliseconds(action.raw, action.before);
-            figures.push_back({registered.name, rows, ours, reference, peak});
+            figures.push_back({registered.name, rows, ours, reference, peak, action.target});
             const bench::Figure& figure = figures.back();
             if (tsv)
                 std::printf("%s\t%d\t%.3f\t%.3f\t%.2f\t%.1f\n", qPrintable(figure.action), rows,

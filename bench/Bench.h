@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,13 +49,24 @@ private:
     QStringList seeded_;
 };
 
+// An action with targets of its own (a report's layout or printing, say) is held to them
+// instead of the data layer's: at `rows` rows under `milliseconds` and `megabytes` peak, with
+// no ratio target (its raw side is a reference for scale).
+struct OwnTarget {
+    int rows;
+    double milliseconds;
+    double megabytes;
+};
+
 // The two sides of one action. Each is run several times; the median counts. When given,
 // before runs (untimed) ahead of every timed run of either side, e.g. a write by another
-// window that the action must then see.
+// window that the action must then see. An action whose setup returns no dataControl is not run at
+// that size.
 struct Action {
     std::function<void()> dataControl;
     std::function<void()> raw;
     std::function<void()> before = {};
+    std::optional<OwnTarget> target = {};
 };
 
 // Registers an action; setup runs once per size, after the previous actions of that size.

@@ -2,11 +2,11 @@
 // painted, one keystroke in its search box with the grid repainted, and one save with its
 // re-queries and the next code.
 #include "Bench.h"
+#include "WindowSteps.h"
 
 #include "catalogues/frmEmpInfo.h"
 #include "data/BoundGrid.h"
 #include "data/Names.h"
-#include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 
 #include <QApplication>
@@ -19,12 +19,6 @@ namespace {
 
 using catalogues::frmEmpInfo;
 
-const data::SignInState& administrator() {
-    static const data::SignInState state{
-        data::administratorLevel, "SANTOS", "ANA", "SANTOS, ANA  R.", "1/1/2027", {}, {}};
-    return state;
-}
-
 // The seeded codes have five digits; the employee added last holds a code of the window's own
 // four-digit form, so the window has a next code to show. The seeded employees work in forty
 // departments.
@@ -34,39 +28,10 @@ void seedEmployees(bench::Context& c) {
                        "WHERE i < 39) INSERT INTO Dep SELECT 'DEPARTMENT ' || i FROM n "
                        "WHERE NOT EXISTS (SELECT 1 FROM Dep)")
         .readAll();
-    bench::RawQuery(c, "INSERT INTO Emp VALUES ('KVA-5000', 'LAST', 'FIRST', 'M', "
-                       "'DEPARTMENT 1', 'TEACHER')")
+    bench::RawQuery(c, "INSERT INTO Emp SELECT 'KVA-5000', 'LAST', 'FIRST', 'M', 'DEPARTMENT 1', "
+                       "'TEACHER' WHERE NOT EXISTS (SELECT 1 FROM Emp WHERE EmpID = 'KVA-5000')")
         .readAll();
 }
-
-void paintGrid(frmEmpInfo& window) {
-    window.DataGrid1->viewport()->repaint();
-}
-
-std::unique_ptr<frmEmpInfo> shownWindow() {
-    auto window = std::make_unique<frmEmpInfo>(administrator());
-    window->show();
-    paintGrid(*window);
-    return window;
-}
-
-// While it lives, the completion message of a save is answered; any other message stops the run.
-class SaveMessages {
-public:
-    SaveMessages() {
-        platform::setMessageResponder([](const platform::Message& message) {
-            if (message.icon != platform::Icon::Information)
-                bench::fail("message shown: " + message.text);
-            return platform::Answer::Ok;
-        });
-    }
-    ~SaveMessages() {
-        platform::setMessageResponder([](const platform::Message& message) {
-            bench::fail("message shown: " + message.text);
-            return platform::Answer::Ok;
-        });
-    }
-};
 
 // The SQL the window's data work comes to, done sensibly: the list's size and first page, the
 // department list, and the next code (the code added last, then whether it is held).
@@ -98,7 +63,7 @@ const bool opening = bench::add("employee window opened, grid painted", [](bench
     auto window = std::make_shared<std::unique_ptr<frmEmpInfo>>();
     auto raw = std::make_shared<RawEmployeeList>(c);
     auto departments = std::make_shared<bench::RawQuery>(c, "SELECT Department FROM Dep");
-    return bench::Action{[window] { *window = shownWindow(); },
+    return bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
                          [raw, departments] {
                              departments->readAll();
                              raw->requery();
@@ -110,7 +75,7 @@ const bool opening = bench::add("employee window opened, grid painted", [](bench
 const bool keystroke =
     bench::add("employee window: search keystroke, grid painted", [](bench::Context& c) {
         seedEmployees(c);
-        std::shared_ptr<frmEmpInfo> window = shownWindow();
+        std::shared_ptr<frmEmpInfo> window = bench::shownWindow<frmEmpInfo>();
         const char* like = "EmpID LIKE ?1 ESCAPE '\\' OR Lastname LIKE ?1 ESCAPE '\\' OR "
                            "Firstname LIKE ?1 ESCAPE '\\' OR Designation LIKE ?1 ESCAPE '\\' OR "
                            "Department LIKE ?1 ESCAPE '\\'";
@@ -125,7 +90,7 @@ const bool keystroke =
         return bench::Action{[window] {
                                  QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
                                  QApplication::sendEvent(window->Text5, &press);
-                                 paintGrid(*window);
+                                 bench::paintGrid(*window);
                              },
                              [count, page] {
                                  count->readAll({"LASTNAME 12%"});
@@ -137,14 +102,14 @@ const bool keystroke =
 const bool saving =
     bench::add("employee window: save, re-queries, next code", [](bench::Context& c) {
         seedEmployees(c);
-        std::shared_ptr<frmEmpInfo> window = shownWindow();
+        std::shared_ptr<frmEmpInfo> window = bench::shownWindow<frmEmpInfo>();
         auto raw = std::make_shared<RawEmployeeList>(c);
         auto insert = std::make_shared<bench::RawQuery>(
             c, "INSERT INTO Emp VALUES ('KVA-RAW', 'LIM', 'ANA', 'R', 'DEPARTMENT 1', 'CLERK')");
         return bench::Action{[window] {
-                                 SaveMessages answered;
+                                 bench::SaveMessages answered;
                                  window->Command1->click();
-                                 paintGrid(*window);
+                                 bench::paintGrid(*window);
                                  if (!window->Text1->text().isEmpty())
                                      bench::fail("the employee was not saved");
                              },

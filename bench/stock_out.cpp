@@ -2,6 +2,7 @@
 // row, posting, commit, the log's re-queries, the next code) and one keystroke in the log's
 // search.
 #include "Bench.h"
+#include "StockWindows.h"
 
 #include "data/BoundGrid.h"
 #include "data/Names.h"
@@ -20,44 +21,10 @@ namespace {
 
 namespace column = data::column;
 
-void require(bool ok, const char* what) {
-    if (!ok)
-        bench::fail(what);
-}
-
-// A save's only message is its success; any other stops the run.
-void answerTransactionComplete() {
-    platform::setMessageResponder([](const platform::Message& message) {
-        if (message.text != "Transaction Complete")
-            bench::fail("message shown: " + message.text);
-        return platform::Answer::Ok;
-    });
-}
-
-// Reads the cells the log grid shows at once, as its first paint does.
-void readShownLog(const stock::EmployeeMovementForm& window) {
-    const QAbstractItemModel* model = window.DataGrid2->model();
-    const int rows = std::min(model->rowCount(), bench::shownRows);
-    for (int row = 0; row < rows; ++row)
-        for (int c = 0; c < model->columnCount(); ++c)
-            model->index(row, c).data();
-}
-
-// The window as an administrator opens it.
-template <typename Window> struct OpenWindow {
-    static const data::SignInState& administrator() {
-        static const data::SignInState state = [] {
-            data::SignInState signedIn;
-            signedIn.UserLevel = data::administratorLevel;
-            signedIn.FullName = "CRUZ, ANA  R.";
-            signedIn.WorkDate = "6/15/2026";
-            return signedIn;
-        }();
-        return state;
-    }
-
-    Window window{administrator()};
-};
+using stockbench::answerOnly;
+using stockbench::OpenWindow;
+using stockbench::readShownLog;
+using stockbench::require;
 
 // The raw side of a save: the movement row and its posting in one transaction, two pages of
 // the log with its row count, and the last code with the check that the next is free.
@@ -119,7 +86,7 @@ const bool issueSaved = bench::add(
         c.seed(data::table::Inventory);
         // The last issue carries a code of four digits, so numbering goes on.
         bench::RawQuery(c, "INSERT INTO ItemOut (TransNo) VALUES ('INO-5000')").readAll();
-        answerTransactionComplete();
+        answerOnly("Transaction Complete");
         auto open = std::make_shared<OpenWindow<stock::frmOut>>();
         require(open->window.Label1->text() == "INO-5001", "issue numbering");
         const QString item = itemWithStock(c);
@@ -146,7 +113,7 @@ const bool returnSaved = bench::add(
         c.seed(data::table::Return);
         c.seed(data::table::Inventory);
         bench::RawQuery(c, "INSERT INTO Return (TransNo) VALUES ('RNO-5000')").readAll();
-        answerTransactionComplete();
+        answerOnly("Transaction Complete");
         auto open = std::make_shared<OpenWindow<stock::frmReturn>>();
         require(open->window.Label1->text() == "RNO-5001", "return numbering");
         const QString item = itemWithStock(c);
@@ -166,29 +133,13 @@ const bool returnSaved = bench::add(
                              [open, item] { enterMovement(open->window, item); }};
     });
 
-// The second key of "1/" in the issue log's search: the issues of January, a twelfth.
 const bool issueLogKeystroke =
     bench::add("issue log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
         c.seed(data::table::ItemOut);
-        auto open = std::make_shared<OpenWindow<stock::frmOut>>();
-        const char* like = "TransNo LIKE ?1 OR ItemCode LIKE ?1 OR Description LIKE ?1 OR "
-                           "DateIssue LIKE ?1 OR ReceivedBy LIKE ?1 OR ReleasedBy LIKE ?1";
-        auto count = std::make_shared<bench::RawQuery>(
-            c, QString("SELECT count(*) FROM ItemOut WHERE %1").arg(like).toUtf8().constData());
-        auto page = std::make_shared<bench::RawQuery>(
-            c, QString("SELECT * FROM ItemOut WHERE %1 ORDER BY rowid LIMIT 25")
-                   .arg(like)
-                   .toUtf8()
-                   .constData());
-        return bench::Action{[open] {
-                                 open->window.Text2->insert("/");
-                                 readShownLog(open->window);
-                             },
-                             [count, page] {
-                                 count->readAll({"1/%"});
-                                 page->readAll({"1/%"});
-                             },
-                             [open] { open->window.Text2->setText("1"); }};
+        return stockbench::logKeystroke<stock::frmOut>(
+            c, data::table::ItemOut,
+            {column::ItemOut::TransNo, column::ItemOut::ItemCode, column::ItemOut::Description,
+             column::ItemOut::DateIssue, column::ItemOut::ReceivedBy, column::ItemOut::ReleasedBy});
     });
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "data/BoundGrid.h"
 #include "data/Names.h"
-#include "data/RequestDenied.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -71,6 +70,11 @@ frmDep::frmDep(const data::SignInState& state, QWidget* parent)
     Text1->setFocus();
 }
 
+// Hidden while its list still exists: hiding repaints the grid, which reads the list.
+frmDep::~frmDep() {
+    hide();
+}
+
 void frmDep::Text1_Change() {
     Adodc1.search(data::query::DepQuery, {departmentColumn}, Text1->text());
 }
@@ -104,9 +108,7 @@ void frmDep::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    if (!data::administratorOrDenied(state_, {"You cannot add a Department.!",
-                                              "Please contact the ADMINISTRATOR of this system.",
-                                              "You are a LIMITED User."})) {
+    if (!administratorMayWrite(state_)) {
         Text1->setFocus();
         return;
     }

@@ -5,7 +5,6 @@
 #include "data/BoundGrid.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
-#include "data/RequestDenied.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -177,7 +176,10 @@ frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
     Text1->setFocus();
 }
 
-frmEmpInfo::~frmEmpInfo() = default;
+// Hidden while its lists still exist: hiding repaints the grid, which reads the list.
+frmEmpInfo::~frmEmpInfo() {
+    hide();
+}
 
 QString frmEmpInfo::headingText() const {
     return Label9->text();
@@ -289,12 +291,6 @@ void frmEmpInfo::lockEntry(bool locked) {
 
 // Saving.
 
-bool frmEmpInfo::writeAllowed() const {
-    return data::administratorOrDenied(state_, {"You cannot change the employee list.!",
-                                                "Please contact the ADMINISTRATOR of this system.",
-                                                "You are a LIMITED User."});
-}
-
 frmEmpInfo::Held frmEmpInfo::held(const QString& code) {
     if (!byCode_.search(data::table::Emp, {col::EmpID}, code))
         return Held::Unknown;
@@ -325,7 +321,7 @@ void frmEmpInfo::SaveEmployee() {
                              "ProcessFailed");
             return;
         }
-    if (!writeAllowed())
+    if (!administratorMayWrite(state_))
         return;
     const QString code = Label1->text();
     const Held holder = code.isEmpty() ? Held::No : held(code);
@@ -369,7 +365,8 @@ void frmEmpInfo::Command1_Click() {
 // without one nothing is written and nothing is said.
 void frmEmpInfo::Command3_Click() {
     const QString code = Label1->text();
-    if (code.isEmpty() || code != loadedEmpID_ || !writeAllowed() || held(code) != Held::Yes)
+    if (code.isEmpty() || code != loadedEmpID_ || !administratorMayWrite(state_) ||
+        held(code) != Held::Yes)
         return;
     if (!byCode_.Update(enteredValues(false)) || !Adodc1.Refresh())
         return;

@@ -95,7 +95,6 @@ private:
     void showNextCode();
     void lockEntry(bool locked);
     bool duplicateListed() const;
-    bool writeAllowed() const;
     // Whether a row of the whole table holds the code; a held row becomes current in byCode_.
     Held held(const QString& code);
     std::vector<data::Assignment> enteredValues(bool withCode) const;

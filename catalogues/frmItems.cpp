@@ -3,6 +3,7 @@
 #include "catalogues/CatalogueParts.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
+#include "data/Statement.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -31,8 +32,9 @@ data::RecordSource itemList() {
 
 frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     : platform::FormWindow(platform::TitleBar::None, parent), Adodc1(itemList()),
-      Adodc2(data::RecordSource::of(data::query::SupplierQuery)), state_(state),
-      connection_(std::make_shared<data::Connection>()) {
+      // The supplier list reads the two columns it uses.
+      Adodc2({data::query::SupplierQuery, {suppliers::SupplierCode, suppliers::CompanyName}, {}}),
+      state_(state), connection_(std::make_shared<data::Connection>()) {
     Adodc1.shareConnection(connection_);
     Adodc2.shareConnection(connection_);
     Image6 = platform::addPicture(this, {-360, 4560, 2985, 2745}, platform::picture("background"));
@@ -64,9 +66,9 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
 
     const FramedGrid grid = addFramedGrid(this, {120, 2880, 5535, 2895}, 5835, 2850, Adodc1,
                                           {{items::ItemCode, "ItemCode", 1000},
-                                           {items::ItemDescription, "ItemDescription", 2100},
+                                           {items::ItemDescription, "ItemDescription", 2000},
                                            {items::Size, "Size", 900},
-                                           {items::SupplierCode, "SupplierCode", 1200}});
+                                           {items::SupplierCode, "SupplierCode", 1300}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 
@@ -185,18 +187,28 @@ void frmItems::Command1_Click() {
 // becomes the held one. Without such a supplier the save is refused.
 std::optional<QString> frmItems::namedSupplier() {
     const QString name = DataCombo1->currentText();
-    if (!Adodc2.Refresh())
+    // The first supplier of that name in table order, as a scan of the supplier list finds it.
+    data::Statement named(*connection_,
+                          "SELECT SupplierCode FROM Supplier WHERE CompanyName = ?1 "
+                          "ORDER BY rowid LIMIT 1",
+                          data::Statement::Reuse::Kept);
+    named.bind(1, name);
+    const bool found = named.next();
+    const QString code = found ? named.text(0) : QString();
+    if (!named.ok()) {
+        platform::msgBox({"The suppliers could not be read.", named.error()},
+                         platform::Icon::Critical, "Database Error");
         return std::nullopt;
-    if (!Adodc2.scan({data::Condition::equals(suppliers::CompanyName, name)}) ||
-        Adodc2.text(suppliers::SupplierCode).isEmpty()) {
+    }
+    if (code.isEmpty()) {
         platform::msgBox({"No supplier with a supplier code has the name " + name + ".!",
                           "Choose the supplier from the list."},
                          platform::Icon::Critical, "Saving Data Failed");
         DataCombo1->setFocus();
         return std::nullopt;
     }
-    Label10->setText(Adodc2.text(suppliers::SupplierCode));
-    return Label10->text();
+    Label10->setText(code);
+    return code;
 }
 
 // The shown code must be one that no item holds, over the whole table; a code in use (shown

@@ -126,7 +126,7 @@ QStringList fewLines(const QStringList& lines, bool cut = false) {
     for (const QString& line : lines.mid(0, linesShown))
         kept << (line.size() > 120 ? line.left(117) + "..." : line);
     if (lines.size() > linesShown)
-        kept << QString(cut ? "(and %1 or more others)" : "(and %1 more)")
+        kept << QString(cut ? "(and at least %1 more)" : "(and %1 more)")
                     .arg(lines.size() - linesShown);
     return kept;
 }

@@ -5,19 +5,37 @@
 #include "data/Names.h"
 #include "data/Statement.h"
 
+#include <sqlite3.h>
+
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
 namespace reports {
 
 namespace column = data::column;
 
 namespace {
 
-// A cell as the report prints it: text as stored, a number as a person writes it (5, 2.5;
-// never 5.0), the same under every locale; empty for a cell that holds no value.
-QString cellText(const data::Statement& statement, int column) {
-    const QVariant value = statement.value(column);
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 15);
-    return value.toString();
+// A cell as the report prints it, in UTF-8: text as stored, a number as a person writes it
+// (5, 2.5; never 5.0) the same under every locale, nothing for a cell that holds no value.
+// Numbers are written into `buffer`.
+std::string_view cellText(sqlite3_stmt* statement, int column, std::array<char, 32>& buffer) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_FLOAT: {
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                          sqlite3_column_double(statement, column), std::chars_format::general, 15);
+        return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+    }
+    }
 }
 
 } // namespace
@@ -110,13 +128,20 @@ std::optional<Recordset> DataEnvironment1::refresh(Command& command, const Filte
         return std::nullopt;
     }
     Recordset rows(fields);
+    // Cells are read as the database holds them, without a copy until they are kept.
+    std::vector<std::array<char, 32>> numbers(static_cast<std::size_t>(columns));
+    std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
     for (; hasRow; hasRow = statement.next()) {
-        std::vector<QString> cells;
-        cells.reserve(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)
-            cells.push_back(cellText(statement, column));
-        if (!filter || likeMatches(cells[static_cast<std::size_t>(filterField)], filter->value))
-            rows.append(std::move(cells));
+            cells[static_cast<std::size_t>(column)] =
+                cellText(statement.handle(), column, numbers[static_cast<std::size_t>(column)]);
+        if (filter) {
+            const std::string_view cell = cells[static_cast<std::size_t>(filterField)];
+            if (!likeMatches(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())),
+                             filter->value))
+                continue;
+        }
+        rows.append(cells);
     }
     if (!statement.ok())
         return unreadable(statement.error());

@@ -66,6 +66,31 @@ ReportDocument::ReportDocument(ReportDesign design, Recordset rows, QString long
             control.kind == ControlKind::TextBox ? rows_.fieldIndex(control.dataField) : -1);
 }
 
+bool ReportDocument::SizedFont::fits(const QString& text, double width) const {
+    // Kerning and ligatures narrow a text a little; a margin keeps the quick test on the safe
+    // side of them.
+    constexpr double margin = 0.9;
+    double sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= ascii.size())
+            return metrics.horizontalAdvance(text) <= width;
+        sum += ascii[c.unicode()];
+    }
+    return sum <= width * margin || metrics.horizontalAdvance(text) <= width;
+}
+
+const ReportDocument::SizedFont& ReportDocument::sizedFont(const ReportControl& control) const {
+    auto found = fonts_.find(&control);
+    if (found == fonts_.end()) {
+        QFont font = twipsFont(control.font);
+        found = fonts_.emplace(&control, SizedFont{font, QFontMetricsF(font), {}}).first;
+        SizedFont& sized = found->second;
+        for (char16_t c = 0; c < sized.ascii.size(); ++c)
+            sized.ascii[c] = sized.metrics.horizontalAdvance(QChar(c));
+    }
+    return found->second;
+}
+
 int ReportDocument::detailHeight(int row) const {
     const ReportSection& detail = design_.Section1;
     int extra = 0;
@@ -76,12 +101,12 @@ int ReportDocument::detailHeight(int row) const {
         const QString value = rows_.value(row, detailFields_[i]);
         if (value.isEmpty())
             continue;
-        const QFont font = twipsFont(control.font);
+        const SizedFont& sized = sizedFont(control);
         const double width = control.rect.width - 2 * textInset;
-        if (QFontMetricsF(font).horizontalAdvance(value) <= width)
+        if (sized.fits(value, width))
             continue;
         const int needed =
-            static_cast<int>(std::ceil(wrappedHeight(font, value, width))) + 2 * textTop;
+            static_cast<int>(std::ceil(wrappedHeight(sized.font, value, width))) + 2 * textTop;
         extra = std::max(extra, needed - control.rect.height);
     }
     return detail.height + extra;
@@ -228,13 +253,14 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
                 const QString value = text(page, band, control);
                 if (value.isEmpty())
                     break;
-                QFont font = twipsFont(control.font);
+                const SizedFont& sized = sizedFont(control);
+                QFont font = sized.font;
                 const QRectF inner = innerRect(box);
                 // Text that cannot wrap is narrowed to fit its box, down to a limit, and cut
                 // at the box beyond it rather than run into the next one.
                 bool cut = false;
                 if (!control.canGrow) {
-                    const double width = QFontMetricsF(font).horizontalAdvance(value);
+                    const double width = sized.metrics.horizontalAdvance(value);
                     if (width > inner.width()) {
                         const int stretch = static_cast<int>(100 * inner.width() / width);
                         font.setStretch(std::max(stretch, narrowestStretch));
@@ -247,7 +273,13 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
                     painter.save();
                     painter.setClipRect(box);
                 }
-                painter.drawText(inner, value, textOption(control));
+                if (control.canGrow && (control.alignment & Qt::AlignLeft) &&
+                    sized.fits(value, inner.width()))
+                    // One line at its box's left: no layout needed.
+                    painter.drawText(QPointF(inner.left(), inner.top() + sized.metrics.ascent()),
+                                     value);
+                else
+                    painter.drawText(inner, value, textOption(control));
                 if (cut)
                     painter.restore();
                 break;

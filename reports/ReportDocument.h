@@ -3,10 +3,13 @@
 #include "reports/Recordset.h"
 #include "reports/ReportDesign.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -41,6 +44,9 @@ public:
     static constexpr int letterHeight = 15840;
 
     ReportDocument(ReportDesign design, Recordset rows, QString longDate);
+    // Its pages point into its own design.
+    ReportDocument(const ReportDocument&) = delete;
+    ReportDocument& operator=(const ReportDocument&) = delete;
 
     const ReportDesign& design() const { return design_; }
     const Recordset& rows() const { return rows_; }
@@ -66,6 +72,18 @@ public:
     void paintPage(QPainter& painter, int page) const;
 
 private:
+    // A control's font sized in twips, with its metrics, made once per document.
+    struct SizedFont {
+        QFont font;
+        QFontMetricsF metrics;
+        // Advances of the ASCII characters, for a quick test that a text fits.
+        std::array<double, 128> ascii{};
+
+        // Whether the text fits on one line of the width; a short ASCII text is told by its
+        // characters' advances, with room to spare, any other by laying it out.
+        bool fits(const QString& text, double width) const;
+    };
+    const SizedFont& sizedFont(const ReportControl& control) const;
     int detailHeight(int row) const;
     const QImage& image(const QString& resource) const;
 
@@ -77,6 +95,7 @@ private:
     // Field index of each detail text box, by control position.
     std::vector<int> detailFields_;
     mutable std::map<QString, QImage> images_;
+    mutable std::map<const ReportControl*, SizedFont> fonts_;
 };
 
 // The font a control's text is measured and painted with, sized in twips.

@@ -26,9 +26,10 @@ QString amount(const QString& column) {
     return QString("coalesce(%1, 0)").arg(quoted(column));
 }
 
-// The first row of the item ?1 in stored order that also meets `condition`.
+// The first row of the item ?1 in stored order, when it meets `condition`: a second row of
+// the item is never looked at.
 QString firstRowOf(const QString& condition = {}) {
-    return QString("rowid = (SELECT rowid FROM %1 WHERE %2 = ?1%3 ORDER BY rowid LIMIT 1)")
+    return QString("rowid = (SELECT rowid FROM %1 WHERE %2 = ?1 ORDER BY rowid LIMIT 1)%3")
         .arg(inventoryTable(), quoted(Inventory::ItemCode),
              condition.isEmpty() ? QString() : " AND " + condition);
 }
@@ -108,8 +109,8 @@ Posting postAdditionalCorrection(data::Connection& connection, const ReceivedIte
     if (newQuantity == oldQuantity)
         // The row is left untouched; it only has to be there.
         return run(item.code, connection,
-                   QString("SELECT 1 FROM %1 WHERE %2 = ?1 AND %3 LIMIT 1")
-                       .arg(inventoryTable(), quoted(Inventory::ItemCode), additionalIsNotZero()),
+                   QString("SELECT 1 FROM %1 WHERE %2")
+                       .arg(inventoryTable(), firstRowOf(additionalIsNotZero())),
                    {item.code});
     return updateFirstRow(connection, item.code,
                           QString("%1 = %2 + ?2, %3 = %4 + ?2, %5 = ?1, %6 = ?3, %7 = ?4")

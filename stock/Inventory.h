@@ -33,13 +33,13 @@ struct ReceivedItem {
 // one with StockEntry and StockOnHand q, Additional and StockIssue 0.
 Posting postReceipt(data::Connection& connection, const ReceivedItem& item, double quantity);
 
-// Receipt correction from o to n, on the first row of the item whose Additional is 0:
+// Receipt correction from o to n, on the item's first row when its Additional is 0:
 // StockOnHand moves by n - o, StockEntry becomes n, StockIssue is left as it is, and the
 // item fields are rewritten with the receipt's.
 Posting postEntryCorrection(data::Connection& connection, const ReceivedItem& item,
                             double oldQuantity, double newQuantity);
 
-// Receipt correction from o to n, on the first row of the item whose Additional is not 0:
+// Receipt correction from o to n, on the item's first row when its Additional is not 0:
 // Additional and StockOnHand move by n - o and the item fields are rewritten; when n equals o
 // the row is left untouched.
 Posting postAdditionalCorrection(data::Connection& connection, const ReceivedItem& item,

@@ -97,6 +97,9 @@ void MovementForm::buildControls(const QString& title, const MovementLayout& lay
     Text2 =
         named(platform::addTextBox(this, layout.Text2, platform::verdana(9.75), right), "Text2");
     Text2->setText("Search here");
+    // Save and Back reach into the top of the search panel and stay in front of it.
+    Command2->raise();
+    Command3->raise();
     std::vector<data::GridColumn> logColumns;
     for (std::size_t i = 0; i < log_.widths.size(); ++i)
         logColumns.push_back({log_.columns[static_cast<qsizetype>(i)],

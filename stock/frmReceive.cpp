@@ -47,9 +47,9 @@ const MovementLayout receiveLayout{
 GridSource items() {
     return {data::RecordSource::of(data::query::ItemsQuery),
             {{Items::ItemCode, "ItemCode", 1100},
-             {Items::ItemDescription, "ItemDescription", 2400},
-             {Items::Size, "Size", 1000},
-             {Items::SupplierCode, "SupplierCode", 1300}}};
+             {Items::ItemDescription, "ItemDescription", 2200},
+             {Items::Size, "Size", 700},
+             {Items::SupplierCode, "SupplierCode", 1400}}};
 }
 
 ListSource suppliers() {
@@ -61,7 +61,7 @@ MovementLog receipts() {
             .columns = {Receive::TransNo, Receive::Supplier, Receive::ItemCode,
                         Receive::Description, Receive::Size, Receive::Qty, Receive::DateReceived,
                         Receive::RecievedBy},
-            .widths = {900, 2000, 1100, 2200, 900, 700, 1300, 1700},
+            .widths = {900, 1800, 1100, 2000, 700, 600, 1400, 1600},
             .orderBy = Receive::DateReceived,
             .storedQuery = data::query::receivequery,
             .searchColumns = {Receive::DateReceived, Receive::ItemCode, Receive::Description,
@@ -217,16 +217,19 @@ void frmReceive::SaveTransaction() {
         return;
     bool saved = false;
     if (loaded.transNo) {
+        // A quantity left as it was loaded is the stored number itself, which its text may
+        // show rounded.
+        const double corrected = Text1->text() == Label15->text() ? oldQuantity_ : *quantity;
         saved = saveMovement(
             [&] {
                 return rewriteReceipt(Adodc2.connection(), *loaded.transNo, supplier, item(),
-                                      *quantity);
+                                      corrected);
             },
             [&] {
-                const Posting entry = EditInventoryEntry(*quantity);
+                const Posting entry = EditInventoryEntry(corrected);
                 if (entry == Posting::Failed)
                     return entry;
-                const Posting additional = EditInventoryAdditional(*quantity);
+                const Posting additional = EditInventoryAdditional(corrected);
                 if (additional == Posting::Failed)
                     return additional;
                 return entry == Posting::Posted || additional == Posting::Posted

@@ -23,9 +23,7 @@ struct DepartmentWindow {
             folder.exec("INSERT INTO Dep (Department) VALUES (?)", {name});
         state.UserLevel = level;
         window = std::make_unique<frmDep>(state);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!showActive(*window))
             qFatal("department window not active");
     }
 
@@ -165,7 +163,7 @@ private slots:
         open.type("science");
         QCOMPARE(open.messages.messages.size(), 1);
         QCOMPARE(described(open.messages.last()),
-                 QString("critical | Request Denied | You cannot add a Department.!\n"
+                 QString("critical | Request Denied | You cannot change the catalogues.!\n"
                          "Please contact the ADMINISTRATOR of this system.\n"
                          "You are a LIMITED User."));
         QCOMPARE(open.stored(), QStringList{"MATH"});

@@ -51,9 +51,7 @@ struct EmployeeWindow {
             folder.exec("INSERT INTO Dep (Department) VALUES (?)", {name});
         state.UserLevel = level;
         window = std::make_unique<frmEmpInfo>(state);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!showActive(*window))
             qFatal("employee window not active");
     }
 
@@ -312,6 +310,33 @@ private slots:
         QCOMPARE(open.window->Text1->text(), QString("LIM"));
     }
 
+    // A list that cannot be read leaves the code display empty, and nothing is saved under an
+    // empty code.
+    void unreadableListShowsNoCode() {
+        TestFolder folder;
+        folder.exec("ALTER TABLE Emp RENAME TO Gone");
+        MessageRecorder messages;
+        data::SignInState state{data::administratorLevel, {}, {}, {}, {}, {}, {}};
+        frmEmpInfo window(state);
+        QVERIFY(!messages.messages.isEmpty());
+        QCOMPARE(messages.last().title, QString("Database Error"));
+        QVERIFY(window.Label1->text().isEmpty());
+        messages.clear();
+        folder.exec("ALTER TABLE Gone RENAME TO Emp");
+        window.Text1->setText("LIM");
+        window.Text2->setText("ANA");
+        window.Text3->setText("R");
+        window.Text4->setText("CLERK");
+        window.DataCombo1->setEditText("MATH");
+        window.Command1->setEnabled(true);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QCOMPARE(messages.texts().first(),
+                 QString("No EmpID is shown for the new employee.\n"
+                         "Nothing was saved; the next free EmpID is shown."));
+        QCOMPARE(folder.scalar("SELECT count(*) FROM Emp").toInt(), 0);
+        QCOMPARE(window.Label1->text(), QString("KVA-0000"));
+    }
+
     // A code that another writer took after it was shown is refused: nothing is overwritten,
     // the next code is shown and the typed fields stay.
     void shownCodeAlreadyHeldIsRefused() {
@@ -547,6 +572,26 @@ private slots:
         QCOMPARE(open.stored(), fourEmployees());
     }
 
+    // F4 opens the department list; the arrows and Enter choose a name, and the next Enter
+    // goes on to Save Employee.
+    void departmentChosenFromTheOpenList() {
+        EmployeeWindow open(fourEmployees());
+        frmEmpInfo& window = *open.window;
+        window.DataCombo1->setFocus();
+        QTest::keyClick(window.DataCombo1, Qt::Key_F4);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QWidget* list = popup->focusWidget() ? popup->focusWidget() : popup;
+        // The open list starts on its first name.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(window.DataCombo1->currentText(), QString("SCIENCE"));
+        QVERIFY(!window.Command1->isEnabled());
+        QTest::keyClick(window.DataCombo1, Qt::Key_Return);
+        QCOMPARE(open.focus(), window.Command1);
+    }
+
     // The level is tested at each write itself, not only by the disabled controls.
     void limitedUserWritesNothing() {
         EmployeeWindow open(fourEmployees(), data::limitedLevel);
@@ -555,7 +600,7 @@ private slots:
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(open.messages.messages.size(), 1);
         QCOMPARE(described(open.messages.last()),
-                 QString("critical | Request Denied | You cannot change the employee list.!\n"
+                 QString("critical | Request Denied | You cannot change the catalogues.!\n"
                          "Please contact the ADMINISTRATOR of this system.\n"
                          "You are a LIMITED User."));
         QCOMPARE(open.stored(), fourEmployees());

@@ -76,6 +76,7 @@ private slots:
     void supplierPick();
     void itemsTitleNamesTheSupplierWhoseCodeNarrowsIt();
     void arrowKeysPickInTheClosedList();
+    void failedListReadKeepsThePick();
     void supplierViewLogsWithoutAPick_data();
     void supplierViewLogsWithoutAPick();
     void emptySupplierTextIsRefused_data();
@@ -201,6 +202,27 @@ void PickersTest::arrowKeysPickInTheClosedList() {
     QCOMPARE(picker.Label3->text(), QString("SUP-0002"));
     f.expectReport();
     QTest::keyClick(picker.DataCombo1, Qt::Key_Return);
+    QCOMPARE(f.shown.size(), 1);
+    QCOMPARE(f.shown[0].titleValue, QString("O'NEIL & SONS"));
+    QCOMPARE(f.shown[0].firstColumn, (QStringList{"IC-0002", "IC-0003"}));
+}
+
+// A list that cannot be read again is reported; the supplier picked before still narrows
+// the report and titles it.
+void PickersTest::failedListReadKeepsThePick() {
+    Fixture f;
+    reports::frmSelSup picker(f.caller());
+    QVERIFY(showActive(picker));
+    pickByKeyboard(picker.DataCombo1, "O'NEIL & SONS");
+    f.folder.exec("ALTER TABLE Supplier RENAME TO SupplierGone");
+    QTest::mouseClick(picker.DataCombo1->lineEdit(), Qt::LeftButton);
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.last().icon, Icon::Critical);
+    QCOMPARE(picker.Label3->text(), QString("SUP-0002"));
+    QVERIFY(picker.isVisible());
+
+    f.expectReport();
+    QTest::mouseClick(picker.Command1, Qt::LeftButton);
     QCOMPARE(f.shown.size(), 1);
     QCOMPARE(f.shown[0].titleValue, QString("O'NEIL & SONS"));
     QCOMPARE(f.shown[0].firstColumn, (QStringList{"IC-0002", "IC-0003"}));

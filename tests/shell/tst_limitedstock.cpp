@@ -3,6 +3,7 @@
 #include "data/BoundGrid.h"
 #include "platform/PictureButton.h"
 #include "stock/EmployeeMovementForm.h"
+#include "stock/frmReceive.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +63,37 @@ private slots:
         session.pick(menuItem);
         QVERIFY(opened);
         QVERIFY(session.messages.messages.isEmpty());
+    }
+
+    // A limited user in the receiving window types in the log search and sees the log narrow,
+    // but chooses no supplier, item, receipt or quantity and cannot save; Enter in the search
+    // does nothing, the log being disabled.
+    void limitedUserInTheReceivingWindow() {
+        SignedInSession session(data::limitedLevel);
+        session.folder.exec("INSERT INTO Receive (Supplier, ItemCode, Description, Qty) VALUES "
+                            "('ACME', 'IC-0000', 'PENCIL', 1), ('BRIGHT', 'IC-0001', 'PAPER', 2)");
+        bool opened = false;
+        session.modals.handlers << [&](QDialog& dialog) {
+            opened = true;
+            auto* window = qobject_cast<stock::frmReceive*>(&dialog);
+            QVERIFY(window);
+            QVERIFY(showActive(*window));
+            for (QWidget* disabled :
+                 std::vector<QWidget*>{window->Command2, window->Text1, window->DataCombo1,
+                                       window->DataGrid1, window->DataGrid2})
+                QVERIFY(!disabled->isEnabled());
+            QTest::mouseClick(window->Text2, Qt::LeftButton);
+            QTest::keyClicks(window->Text2, "pap");
+            QCOMPARE(window->DataGrid2->model()->rowCount(), 1);
+            QTest::keyClick(window->Text2, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), window->Text2);
+            QTest::mouseClick(window->Command3, Qt::LeftButton);
+            QVERIFY(!window->isVisible());
+        };
+        session.pick("mnuFRI");
+        QVERIFY(opened);
+        QVERIFY(session.messages.messages.isEmpty());
+        QCOMPARE(session.folder.scalar("SELECT count(*) FROM Receive").toInt(), 2);
     }
 };
 

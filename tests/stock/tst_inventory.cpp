@@ -158,24 +158,34 @@ void InventoryTest::correctionRewritesItemFields() {
 
 void InventoryTest::onlyTheFirstRowOfACode_data() {
     QTest::addColumn<Step>("step");
-    QTest::addColumn<QList<double>>("first"); // the first row afterwards
+    QTest::addColumn<double>("firstAdditional"); // of the first row before the step
+    QTest::addColumn<QList<double>>("first");    // the first row afterwards
 
-    QTest::newRow("receipt") << Step{Step::Receipt, 5, 0, {}} << QList<double>{10, 5, 2, 13};
-    QTest::newRow("issue") << Step{Step::Issue, 3, 0, {}} << QList<double>{10, 0, 5, 5};
-    QTest::newRow("return") << Step{Step::Return, 1, 0, {}} << QList<double>{10, 0, 1, 9};
+    QTest::newRow("receipt") << Step{Step::Receipt, 5, 0, {}} << 0.0 << QList<double>{10, 5, 2, 13};
+    QTest::newRow("issue") << Step{Step::Issue, 3, 0, {}} << 0.0 << QList<double>{10, 0, 5, 5};
+    QTest::newRow("return") << Step{Step::Return, 1, 0, {}} << 0.0 << QList<double>{10, 0, 1, 9};
     QTest::newRow("entry correction")
-        << Step{Step::Correction, 10, 12, {}} << QList<double>{12, 0, 2, 10};
+        << Step{Step::Correction, 10, 12, {Posting::Posted, Posting::NoInventoryRow}} << 0.0
+        << QList<double>{12, 0, 2, 10};
+    // The second row's Additional is 0, but the entry correction never looks at it.
+    QTest::newRow("additional correction")
+        << Step{Step::Correction, 5, 7, {Posting::NoInventoryRow, Posting::Posted}} << 5.0
+        << QList<double>{10, 7, 2, 15};
 }
 
 void InventoryTest::onlyTheFirstRowOfACode() {
     QFETCH(Step, step);
+    QFETCH(double, firstAdditional);
     QFETCH(QList<double>, first);
 
     TestFolder folder;
     data::Connection connection;
-    folder.exec("INSERT INTO Inventory VALUES ('IC-0001', 'PENCIL', 'BOX', 10, 0, 2, 8)");
+    folder.exec("INSERT INTO Inventory VALUES ('IC-0001', 'PENCIL', 'BOX', 10, ?, 2, ?)",
+                {firstAdditional, 8 + firstAdditional});
     folder.exec("INSERT INTO Inventory VALUES ('IC-0001', 'PENCIL', 'BOX', 7, 0, 3, 4)");
-    post(connection, folder, step);
+    const std::vector<Posting> outcomes = post(connection, folder, step);
+    if (!step.outcomes.empty())
+        QVERIFY(outcomes == step.outcomes);
     QCOMPARE(balancesOf(folder, pencil.code), (Balances{first, {7, 0, 3, 4}}));
 }
 

@@ -88,6 +88,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.DataGrid2);
     }
 
+    // The employee list by keyboard: F4 opens it, the arrows move, Enter chooses and closes
+    // it; the next Enter moves on to the quantity without a test.
+    void employeeChosenByKeyboard() {
+        IssueWindow open;
+        open.addInventory("IC-0000", 10, 0);
+        frmOut& window = open.window;
+        pickItem(window, "PENCIL");
+        QCOMPARE(QApplication::focusWidget(), window.DataCombo1);
+        QTest::keyClick(window.DataCombo1, Qt::Key_F4);
+        QWidget* popup = window.DataCombo1->view();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(window.DataCombo1->currentText(), QString("CRUZ"));
+        QCOMPARE(QApplication::focusWidget(), window.DataCombo1);
+        pressEnter();
+        QCOMPARE(QApplication::focusWidget(), window.Text1);
+        QVERIFY(open.messages.messages.isEmpty());
+    }
+
     // Enter in the quantity box: every refusal empties the box, shows a current stock of 0
     // and leaves Save disabled; an accepted quantity enables Save, and Enter on it saves that
     // very number.

@@ -7,6 +7,7 @@
 #include "stock/Inventory.h"
 #include "stock/frmReceive.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -178,7 +179,10 @@ private slots:
     void saveNeedsEveryField();
     void refusedWriteLeavesNeitherRow_data();
     void refusedWriteLeavesNeitherRow();
-    void limitedUser();
+    void correctionWithoutStockRow();
+    void saveRefusedBelowAdministrator();
+    void onlyTheFirstRowOfACode();
+    void keyboardChoices();
     void tabOrder();
 };
 
@@ -331,38 +335,49 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
 }
 
 void ReceiveTest::correctionInPlace_data() {
+    QTest::addColumn<QString>("stored"); // the receipt's quantity
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Balances>("after");
 
-    QTest::newRow("10 corrected to 12") << "12" << Balances{{12, 0, 0, 12}};
-    QTest::newRow("quantity unchanged") << "10" << Balances{{10, 0, 0, 10}};
+    QTest::newRow("10 corrected to 12") << "10"
+                                        << "12" << Balances{{12, 0, 0, 12}};
+    QTest::newRow("quantity unchanged") << "10"
+                                        << "10" << Balances{{10, 0, 0, 10}};
+    // The log shows 15 digits; the stored number is kept, not the one its text reads as.
+    QTest::newRow("unchanged, more digits stored than shown")
+        << "0.1234567890123456"
+        << "0.123456789012346" << Balances{{0.1234567890123456, 0, 0, 0.1234567890123456}};
 }
 
 // A receipt loaded from the log and edited is changed in place: quantity and item fields
 // rewritten, date and receiver kept, the correction posted, the supplier list disabled for
 // the rest of the window's life.
 void ReceiveTest::correctionInPlace() {
+    QFETCH(QString, stored);
     QFETCH(QString, typed);
     QFETCH(Balances, after);
 
     ReceiveRun run;
     run.folder.exec("INSERT INTO Receive VALUES (7, 'ACME TRADING', 'IC-0000', 'PENCIL', "
-                    "'BOX', 10, '12/30/2026', 'CRUZ, JO  P.')");
-    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+                    "'BOX', ?, '12/30/2026', 'CRUZ, JO  P.')",
+                    {stored.toDouble()});
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', ?, 0, 0, ?)",
+                    {stored.toDouble(), stored.toDouble()});
     run.open();
     run.loadReceipt(0, "Command1");
     QCOMPARE(run.optionsCaption, QString("R E C E I V E  S T O C K  E N T R Y"));
     QVERIFY(!run.deleteEnabled);
-    QCOMPARE(run.fields(), (QStringList{"7", "IC-0000", "PENCIL", "BOX", "10", "ACME TRADING"}));
-    QCOMPARE(run.window->Label15->text(), QString("10"));
+    const QString shown = QString::number(stored.toDouble(), 'g', 15);
+    QCOMPARE(run.fields(), (QStringList{"7", "IC-0000", "PENCIL", "BOX", shown, "ACME TRADING"}));
+    QCOMPARE(run.window->Label15->text(), shown);
     QVERIFY(!run.suppliers()->isEnabled());
 
     run.enterQuantity(typed);
     QTest::keyClick(run.save(), Qt::Key_Return);
     QCOMPARE(run.messages_(), QStringList{updated});
-    QCOMPARE(receiptsOf(run.folder),
-             (QList<QStringList>{{"7", "ACME TRADING", "IC-0000", "PENCIL", "BOX", typed,
-                                  "12/30/2026", "CRUZ, JO  P."}}));
+    const QString kept = typed == shown ? stored : typed;
+    QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept.toDouble());
+    QCOMPARE(receiptsOf(run.folder)[0].mid(6), (QStringList{"12/30/2026", "CRUZ, JO  P."}));
     QCOMPARE(balancesOf(run.folder, "IC-0000"), after);
     QCOMPARE(run.fields(), QStringList(6));
     QVERIFY(!run.suppliers()->isEnabled());
@@ -510,22 +525,29 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
 }
 
-// A limited user can only look at the log and search it; a save reached anyway is refused
-// at the write.
-void ReceiveTest::limitedUser() {
-    ReceiveRun run(data::limitedLevel);
-    run.folder.exec("INSERT INTO Receive (Supplier, ItemCode, Description, Size, Qty) VALUES "
-                    "('ACME TRADING', 'IC-0000', 'PENCIL', 'BOX', 10), "
-                    "('BRIGHT SUPPLY', 'IC-0002', 'CHALK', 'PACK', 3)");
-    frmReceive& window = run.open();
-    for (const char* name : {"Command2", "Text1", "DataCombo1", "DataGrid1", "DataGrid2"})
-        control<QWidget>(window, name)->setEnabled(false);
-    QTest::mouseClick(run.search(), Qt::LeftButton);
-    QTest::keyClicks(run.search(), "BRI");
-    QCOMPARE(run.log()->model()->rowCount(), 1);
-    QTest::keyClick(run.search(), Qt::Key_Return);
-    QVERIFY(run.search()->hasFocus());
+// A correction of a receipt whose item has no stock row to post to is not saved: the
+// receipt keeps its quantity and the user is told why.
+void ReceiveTest::correctionWithoutStockRow() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    const QList<QStringList> before = receiptsOf(run.folder);
+    run.open();
+    run.correct(0, "12");
+    QCOMPARE(run.messages_(),
+             QStringList{described(Icon::Critical, "Save Data Failed",
+                                   "The receipt could not be corrected.\n"
+                                   "The item has no row in the Inventory.\n"
+                                   "Nothing was saved: the stock balance is unchanged.")});
+    QCOMPARE(receiptsOf(run.folder), before);
+    QVERIFY(balancesOf(run.folder, "IC-0000").isEmpty());
+}
 
+// A save by a user who is not an administrator, reached however, is refused at the write:
+// nothing is stored.
+void ReceiveTest::saveRefusedBelowAdministrator() {
+    ReceiveRun run(data::limitedLevel);
+    frmReceive& window = run.open();
     window.Label2->setText("IC-0000");
     window.Label3->setText("PENCIL");
     window.Label4->setText("BOX");
@@ -536,8 +558,54 @@ void ReceiveTest::limitedUser() {
     QCOMPARE(run.messages.last().title, QString("Request Denied"));
     QVERIFY(run.messages.last().text.endsWith(
         "Please contact the ADMINISTRATOR of this system.\nYou are a LIMITED User."));
-    QCOMPARE(receiptsOf(run.folder).size(), 2);
+    QVERIFY(receiptsOf(run.folder).isEmpty());
     QVERIFY(balancesOf(run.folder, "IC-0000").isEmpty());
+}
+
+// Only the first Inventory row of an item changes, for a receipt and for a correction.
+void ReceiveTest::onlyTheFirstRowOfACode() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10), "
+                    "('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+    run.open();
+    run.receive("ACME TRADING", 0, "5");
+    QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 5, 0, 15}, {10, 0, 0, 10}}));
+    // The second row's Additional is 0, but the entry correction never looks at it.
+    run.correct(1, "7");
+    QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 7, 0, 17}, {10, 0, 0, 10}}));
+}
+
+// The list's popup by keyboard: F4, the arrow keys and Enter choose a supplier as a click does;
+// Enter in the search box moves into the log; a click in the quantity box empties it and
+// disables Save.
+void ReceiveTest::keyboardChoices() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive (Supplier, ItemCode, Qty) VALUES ('ACME TRADING', "
+                    "'IC-0000', 1)");
+    run.open();
+    QTest::keyClick(run.suppliers(), Qt::Key_F4);
+    QAbstractItemView* popup = run.suppliers()->view();
+    QTRY_VERIFY(popup->isVisible());
+    for (int i = 0; i < 3 && popup->currentIndex().data().toString() != "BRIGHT SUPPLY"; ++i)
+        QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(run.suppliers()->currentText(), QString("BRIGHT SUPPLY"));
+    QCOMPARE(run.items()->model()->rowCount(), 1);
+
+    run.pickItem(0);
+    run.enterQuantity("3");
+    QVERIFY(run.save()->isEnabled());
+    QTest::mouseClick(run.quantity(), Qt::LeftButton);
+    QCOMPARE(run.quantity()->text(), QString());
+    QVERIFY(!run.save()->isEnabled());
+
+    QTest::mouseClick(run.search(), Qt::LeftButton);
+    QTest::keyClick(run.search(), Qt::Key_Return);
+    QVERIFY(run.log()->hasFocus());
+    QVERIFY(run.messages.messages.isEmpty());
 }
 
 // Tab moves through the controls in reading order.

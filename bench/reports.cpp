@@ -1,0 +1,76 @@
+// The received-items report: its rows read through the data environment, laid out into
+// pages, and printed to a PDF file; beside raw SQLite reading the same rows. Timed up to
+// 100,000 receipts; the targets hold at 10,000.
+#include "Bench.h"
+
+#include "data/Names.h"
+#include "reports/DataEnvironment1.h"
+#include "reports/ReportDesigns.h"
+#include "reports/ReportPrinting.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int largestReport = 100000;
+constexpr bench::OwnTarget layoutTarget{10000, 1000, 200};
+constexpr bench::OwnTarget pdfTarget{10000, 3000, 200};
+
+std::optional<reports::Recordset> readReceipts(reports::DataEnvironment1& environment) {
+    QString error;
+    auto rows = environment.refresh(environment.Receive, reports::FilterChoice::allRows(), &error);
+    if (!rows)
+        bench::fail(error);
+    return rows;
+}
+
+std::shared_ptr<reports::ReportDocument> receiveReport(bench::Context& context) {
+    context.seed(data::table::Receive);
+    reports::DataEnvironment1 environment;
+    return std::make_shared<reports::ReportDocument>(
+        reports::reportDesign(reports::Report::Receive), std::move(*readReceipts(environment)),
+        "Friday, 1 January 2027");
+}
+
+std::shared_ptr<bench::RawQuery> rawReceipts(const bench::Context& context) {
+    return std::make_shared<bench::RawQuery>(context, "select*from receivequery");
+}
+
+const bool rowsRead = bench::add("report rows read: received items", [](bench::Context& context) {
+    if (context.rows() > largestReport)
+        return bench::Action{};
+    context.seed(data::table::Receive);
+    auto environment = std::make_shared<reports::DataEnvironment1>();
+    auto raw = rawReceipts(context);
+    return bench::Action{[environment] { readReceipts(*environment); }, [raw] { raw->readAll(); }};
+});
+
+const bool laidOut = bench::add("report layout: received items", [](bench::Context& context) {
+    if (context.rows() > largestReport)
+        return bench::Action{};
+    auto document = receiveReport(context);
+    auto raw = rawReceipts(context);
+    return bench::Action{
+        [document] { document->layOut(); }, [raw] { raw->readAll(); }, {}, layoutTarget};
+});
+
+const bool printed = bench::add("report to PDF: received items", [](bench::Context& context) {
+    if (context.rows() > largestReport)
+        return bench::Action{};
+    auto document = receiveReport(context);
+    document->layOut();
+    auto folder = std::make_shared<QTemporaryDir>();
+    auto raw = rawReceipts(context);
+    return bench::Action{
+        [document, folder] {
+            QString error;
+            if (!reports::printToPdf(*document, folder->filePath("report.pdf"), &error))
+                bench::fail(error);
+        },
+        [raw] { raw->readAll(); },
+        {},
+        pdfTarget};
+});
+
+} // namespace
