@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScreen>
