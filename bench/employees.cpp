@@ -28,8 +28,8 @@ void seedEmployees(bench::Context& c) {
                        "WHERE i < 39) INSERT INTO Dep SELECT 'DEPARTMENT ' || i FROM n "
                        "WHERE NOT EXISTS (SELECT 1 FROM Dep)")
         .readAll();
-    bench::RawQuery(c, "INSERT INTO Emp VALUES ('KVA-5000', 'LAST', 'FIRST', 'M', "
-                       "'DEPARTMENT 1', 'TEACHER')")
+    bench::RawQuery(c, "INSERT INTO Emp SELECT 'KVA-5000', 'LAST', 'FIRST', 'M', 'DEPARTMENT 1', "
+                       "'TEACHER' WHERE NOT EXISTS (SELECT 1 FROM Emp WHERE EmpID = 'KVA-5000')")
         .readAll();
 }
 

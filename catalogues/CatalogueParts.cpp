@@ -35,10 +35,11 @@ public:
 QLabel* addCodeDisplay(QWidget* parent, platform::TwipsRect rect, Qt::Alignment alignment) {
     QLabel* display = platform::addLabel(parent, rect, {}, platform::verdana(14.25, true));
     display->setObjectName("Label1");
-    display->setFrameStyle(QFrame::Box | QFrame::Plain);
     display->setAlignment(alignment | Qt::AlignVCenter);
-    platform::setBackColour(display, platform::workspaceColour());
-    platform::setForeColour(display, Qt::yellow);
+    // The single border is drawn dark, not in the text's yellow.
+    display->setStyleSheet(QString("QLabel { border: 1px solid black; background: %1; color: "
+                                   "yellow; padding: 0 2px; }")
+                               .arg(platform::workspaceColour().name()));
     return display;
 }
 

@@ -66,9 +66,9 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
 
     const FramedGrid grid = addFramedGrid(this, {120, 2880, 5535, 2895}, 5835, 2850, Adodc1,
                                           {{items::ItemCode, "ItemCode", 1000},
-                                           {items::ItemDescription, "ItemDescription", 2100},
+                                           {items::ItemDescription, "ItemDescription", 2000},
                                            {items::Size, "Size", 900},
-                                           {items::SupplierCode, "SupplierCode", 1200}});
+                                           {items::SupplierCode, "SupplierCode", 1300}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 

@@ -46,6 +46,7 @@ frmOption::frmOption(RecordOptions& caller, const data::SignInState& state, QWid
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
+    Command1->setFocus();
     // The inside is the design's; the border may be sized.
     resize(platform::pixels(2550), platform::pixels(1230));
 }

@@ -77,10 +77,10 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Text4 = addEntryBox(this, {4920, 1920, 4095, 375}, "Text4");
 
     const std::vector<data::GridColumn> supplierColumns{
-        {suppliers::SupplierCode, "SupplierCode", 1300},
+        {suppliers::SupplierCode, "SupplierCode", 1400},
         {suppliers::CompanyName, "CompanyName", 2200},
         {suppliers::ContactNo, "ContactNo", 1400},
-        {suppliers::Address, "Address", 1900},
+        {suppliers::Address, "Address", 1800},
         {suppliers::WebSite, "WebSite", 1750}};
     const FramedGrid grid =
         addFramedGrid(this, {120, 2400, 8895, 5055}, 9200, 5000, Adodc1, supplierColumns);

@@ -80,15 +80,20 @@ struct Fonts {
     bool firstValueBold = false;
 };
 
+// The title line of the page header: the title label and, right of it, the title-value label.
+struct Title {
+    QString name; // empty: no title label
+    QString text;
+    QFont font;
+    QString valueName = {}; // empty: no title-value label
+    QFont valueFont = {};
+};
+
 struct Layout {
     QString name;
     int width = 9216;
     int logoWidth = 1140;
-    QString titleName; // empty: no title label
-    QString title;
-    QFont titleFont;
-    QString titleValueName; // empty: no title-value label
-    QFont titleValueFont;
+    Title title;
     QString middleTitle;
     std::vector<Column> columns;
     Fonts fonts;
@@ -117,8 +122,9 @@ void addLetterhead(ReportSection& section, const Layout& layout) {
                                      verdana()));
 }
 
-// Where each column's box stands: the columns fill the width in order, each box centred in
-// its share. Returns the left edge of every column and, last, the right edge of the report.
+// Where the columns stand: they fill the width in order, each with an equal share of the
+// width their boxes leave. Returns the left edge of every column and, last, the right edge of the
+// report.
 std::vector<int> columnEdges(const Layout& layout) {
     int used = 0;
     for (const Column& column : layout.columns)
@@ -132,7 +138,10 @@ std::vector<int> columnEdges(const Layout& layout) {
     return edges;
 }
 
+// A column's box stands at the left of its share, or in its middle when its value is centred.
 int boxLeft(const Layout& layout, const std::vector<int>& edges, std::size_t column) {
+    if (!layout.columns[column].centred)
+        return edges[column];
     const int room = edges[column + 1] - edges[column] - layout.columns[column].width;
     return edges[column] + room / 2;
 }
@@ -141,14 +150,15 @@ void addPageHeader(ReportSection& section, const Layout& layout) {
     const int barTop = 375;
     const int barHeight = 285;
     section.height = barTop + barHeight + 75;
-    if (!layout.titleName.isEmpty()) {
-        const int titleWidth = fittingWidth(layout.titleFont, layout.title);
+    const Title& title = layout.title;
+    if (!title.name.isEmpty()) {
+        const int titleWidth = fittingWidth(title.font, title.text);
         section.controls.push_back(
-            label(layout.titleName, {0, 60, titleWidth, 255}, layout.title, layout.titleFont));
-        if (!layout.titleValueName.isEmpty())
-            section.controls.push_back(label(layout.titleValueName,
+            label(title.name, {0, 60, titleWidth, 255}, title.text, title.font));
+        if (!title.valueName.isEmpty())
+            section.controls.push_back(label(title.valueName,
                                              {titleWidth, 60, layout.width - titleWidth, 255}, {},
-                                             layout.titleValueFont));
+                                             title.valueFont));
     }
     section.controls.push_back(
         shape("Shape2", {0, barTop, layout.width, barHeight}, platform::headingBandColour()));
@@ -254,11 +264,8 @@ Layout layoutOf(Report report) {
     layout.middleTitle = "HRMO Officer";
     switch (report) {
     case Report::Employee:
-        layout.titleName = "Label14";
-        layout.title = "List of Employees : ";
-        layout.titleFont = verdana(8.25, true);
-        layout.titleValueName = "Label15";
-        layout.titleValueFont = verdana(8.25, true);
+        layout.title = {"Label14", "List of Employees : ", verdana(8.25, true), "Label15",
+                        verdana(8.25, true)};
         layout.middleTitle = "Department DEAN";
         layout.columns = {{"EmpID", "EmpID", 1440},           {"Lastname", "Lastname", 1875},
                           {"Firstname", "Firstname", 1440},   {"MI", "MI", 420, true, true},
@@ -266,9 +273,7 @@ Layout layoutOf(Report report) {
         layout.fonts = verdanaBoldHeadings;
         break;
     case Report::Supplier:
-        layout.titleName = "Label13";
-        layout.title = "List of Suppliers :";
-        layout.titleFont = verdana(8.25, true);
+        layout.title = {"Label13", "List of Suppliers :", verdana(8.25, true)};
         layout.columns = {{"SupplierCode", "SupplierCode", 1440, true},
                           {"CompanyName", "CompanyName", 2016},
                           {"Address", "Address", 2016},
@@ -277,11 +282,8 @@ Layout layoutOf(Report report) {
         layout.fonts = {verdana(8.25, true), arial(), false};
         break;
     case Report::Items:
-        layout.titleName = "Label9";
-        layout.title = "List of Items : ";
-        layout.titleFont = arial(8.25, true);
-        layout.titleValueName = "Label5";
-        layout.titleValueFont = verdana(9.75, true);
+        layout.title = {"Label9", "List of Items : ", arial(8.25, true), "Label5",
+                        verdana(9.75, true)};
         layout.columns = {{"ItemCode", "ItemCode", 1875},
                           {"ItemDescription", "ItemDescription", 3027},
                           {"Size", "Size", 2163}};
@@ -289,9 +291,7 @@ Layout layoutOf(Report report) {
         break;
     case Report::Inventory:
         layout.logoWidth = 1152;
-        layout.titleName = "Label15";
-        layout.title = "List of Current Stocks";
-        layout.titleFont = arial(8.25, true);
+        layout.title = {"Label15", "List of Current Stocks", arial(8.25, true)};
         layout.columns = {{"ItemCode", "ItemCode", 1020, true},
                           {"Description", "Description", 1872},
                           {"Size", "Size", 726, true},
@@ -313,9 +313,7 @@ Layout layoutOf(Report report) {
         layout.fonts = reportFont;
         break;
     case Report::ItemOut:
-        layout.titleName = "Label23";
-        layout.title = "List of Item Issue";
-        layout.titleFont = arial(8.25, true);
+        layout.title = {"Label23", "List of Item Issue", arial(8.25, true)};
         layout.middleTitle = "Department DEAN";
         layout.columns = {{"TransNo", "TransNo", 864},
                           {"ItemCode", "ItemCode", 1140},

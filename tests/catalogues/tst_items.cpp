@@ -334,6 +334,22 @@ private slots:
         QCOMPARE(run.folder.scalar("SELECT count(*) FROM Items").toInt(), 4);
     }
 
+    // Once IC-9999 is in use no code is shown, and a save is refused without writing.
+    void noCodePastTheLast() {
+        CatalogueRun run;
+        addCatalogue(run);
+        run.addItem("IC-9999", "GLUE", "BIG", "SUP-0000");
+        frmItems window(run.state);
+        QVERIFY(showActive(window));
+        QVERIFY(window.Label1->text().isEmpty());
+        typeEntry(window, "folder", "long", "ACME TRADING");
+        QTest::keyClick(window.Command1, Qt::Key_Return);
+        QCOMPARE(run.messages.texts(),
+                 QStringList{"No item code is shown.!\nThe item cannot be saved."});
+        QCOMPARE(run.folder.scalar("SELECT count(*) FROM Items").toInt(), 5);
+        QCOMPARE(window.Text1->text(), QString("FOLDER"));
+    }
+
     // Tab moves through the controls in reading order.
     void tabFollowsReadingOrder() {
         CatalogueRun run;

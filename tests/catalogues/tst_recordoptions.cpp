@@ -153,6 +153,26 @@ private slots:
         QCOMPARE(caller.list.RecordCount(), search.isEmpty() ? 3 : 2);
     }
 
+    // The delete tests the level itself: a limited user is refused after the question and
+    // nothing is deleted.
+    void limitedUserIsRefusedAtTheDelete() {
+        TestFolder folder;
+        folder.exec("INSERT INTO Supplier (SupplierCode, CompanyName) VALUES ('SUP-0000', 'A')");
+        MessageRecorder messages;
+        RecordingCaller caller(catalogues::supplierHeading);
+        const data::SignInState state = signedIn(data::limitedLevel);
+        QVERIFY(caller.list.Refresh());
+        frmOption options(caller, state);
+        options.setWindowTitle(caller.headingText());
+        options.show();
+        QTest::mouseClick(options.Command2, Qt::LeftButton);
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(messages.last().title, QString("Request Denied"));
+        QCOMPARE(storedSupplierCodes(folder), QStringList{"SUP-0000"});
+        QVERIFY(caller.steps.isEmpty());
+        QVERIFY(options.isVisible());
+    }
+
     // A caller whose records are never deleted gets the window with Delete disabled.
     void showingForACallerWithoutDeleteDisablesIt() {
         TestFolder folder;

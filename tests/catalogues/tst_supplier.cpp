@@ -278,6 +278,28 @@ private slots:
         QCOMPARE(window.Label1->text(), next);
     }
 
+    // The options window is worked by keyboard alone: it opens on Edit, Tab moves to Delete
+    // and Enter presses the focused button.
+    void recordOptionsByKeyboard() {
+        CatalogueRun run;
+        addSuppliers(run, 3);
+        frmSupplier window(run.state);
+        QVERIFY(showActive(window));
+        loadSupplier(run, window, "SUP-0001", [](frmOption& options) {
+            options.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&options));
+            QTRY_VERIFY(options.isActiveWindow());
+            QCOMPARE(focused(), options.Command1);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), options.Command2);
+            QTest::keyClick(focused(), Qt::Key_Return);
+        });
+        QCOMPARE(run.messages.messages.first().title, QString("Confirm Delete"));
+        QCOMPARE(run.stored("SELECT SupplierCode FROM Supplier ORDER BY rowid"),
+                 QStringList({"SUP-0000", "SUP-0002"}));
+        QCOMPARE(window.Label1->text(), QString("SUP-0003"));
+    }
+
     // Back leaves the loaded supplier: the fields are emptied and the next code shown.
     void backEmptiesTheFields() {
         CatalogueRun run;

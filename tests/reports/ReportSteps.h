@@ -59,29 +59,38 @@ inline void addRow(const TestFolder& folder, const QString& table, const QString
                 values);
 }
 
-// Adds `count` rows to the report's table; the first printed column reads "<prefix><n>"
-// (Receive numbers its rows itself, from 1).
+// Adds `count` rows to the report's table, in one statement; the first printed column reads
+// "<prefix><n>" (Receive numbers its rows itself, from 1), the others "x<n>" or n.
 inline void addRows(const TestFolder& folder, reports::Report report, int count,
                     const QString& prefix = "R-") {
     const QString table = tableOf(report);
     const QList<QVariantList> described =
         folder.rows(QString("SELECT name, type FROM pragma_table_info('%1')").arg(table));
+    QStringList columns;
+    QStringList marks;
+    for (const QVariantList& column : described)
+        if (!(table == "Receive" && column[0].toString() == "TransNo")) {
+            columns << column[0].toString();
+            marks << "?";
+        }
+    QStringList rows;
+    QVariantList values;
     for (int n = 1; n <= count; ++n) {
-        QStringList columns;
-        QVariantList values;
+        rows << "(" + marks.join(", ") + ")";
         for (const QVariantList& column : described) {
-            const QString name = column[0].toString();
-            if (table == "Receive" && name == "TransNo")
+            if (table == "Receive" && column[0].toString() == "TransNo")
                 continue;
-            columns << name;
             if (column[1].toString() == "REAL")
                 values << QVariant(static_cast<double>(n));
             else
-                values << QVariant(columns.size() == 1 ? prefix + QString::number(n)
-                                                       : "x" + QString::number(n));
+                values << QVariant(values.size() % columns.size() == 0 ? prefix + QString::number(n)
+                                                                       : "x" + QString::number(n));
         }
-        addRow(folder, table, columns, values);
     }
+    if (count > 0)
+        folder.exec(QString("INSERT INTO \"%1\" (%2) VALUES %3")
+                        .arg(table, "\"" + columns.join("\", \"") + "\"", rows.join(", ")),
+                    values);
 }
 
 // The first column's value of every detail row printed, page after page.
