@@ -211,6 +211,8 @@ void frmReceive::SaveTransaction() {
     if (!quantity)
         return;
 
+    // Disabled after every save, stored or not; a failed one keeps the fields for another try.
+    Command2->setEnabled(false);
     const QString supplier = DataCombo1->currentText();
     const ReceiptSearch loaded = findReceipt(Adodc2.connection(), Label1->text(), Label2->text());
     if (!loaded.readOk)
@@ -251,7 +253,6 @@ void frmReceive::SaveTransaction() {
     if (!saved)
         return;
     clearFields();
-    Command2->setEnabled(false);
     Adodc2.Refresh();
     platform::msgBox(loaded.transNo ? "Transaction is Updated" : "Transaction Complete",
                      platform::Icon::Information, "Successfull");

@@ -529,8 +529,9 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
     QVERIFY(shown[0].contains("disk I/O error"));
     QCOMPARE(shown[1], described(Icon::Critical, "Save Data Failed",
                                  unsaved + "\nNothing was saved: the stock balance is unchanged."));
-    // The fields stay for another try.
+    // The fields stay for another try, which a new quantity check starts.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
+    QVERIFY(!run.save()->isEnabled());
 }
 
 // A correction of a receipt whose item has no stock row to post to is not saved: the
