@@ -320,14 +320,15 @@ const bool deleteRow = bench::add("delete a row, then re-query", [](bench::Conte
                          }};
 });
 
-const bool moves = bench::add("move to the last row and back", [](bench::Context& c) {
+const bool moves = bench::add("re-query, move to the last row and back", [](bench::Context& c) {
     c.seed(data::table::Items);
     auto items = opened({data::query::ItemsQuery, {}, column::Items::ItemCode});
     auto last = std::make_shared<bench::RawQuery>(
-        c, "SELECT * FROM Items ORDER BY ItemCode DESC, rowid DESC LIMIT 1");
+        c, "SELECT * FROM Items ORDER BY ItemCode DESC, rowid DESC LIMIT 2");
     auto first = std::make_shared<bench::RawQuery>(
         c, "SELECT * FROM Items ORDER BY ItemCode, rowid LIMIT 1");
     return bench::Action{[items] {
+                             require(items->Refresh(), "re-query");
                              items->MoveLast();
                              for (int col = 0; col < 4; ++col)
                                  items->text(col);
@@ -340,7 +341,8 @@ const bool moves = bench::add("move to the last row and back", [](bench::Context
                          [last, first] {
                              last->readAll();
                              first->readAll();
-                         }};
+                         },
+                         writeElsewhere(c, "UPDATE Items SET Size = random() WHERE rowid = 1")};
 });
 
 const bool popup = bench::add("first popup of a drop-down list", [](bench::Context& c) {
@@ -348,20 +350,28 @@ const bool popup = bench::add("first popup of a drop-down list", [](bench::Conte
     auto count = std::make_shared<bench::RawQuery>(c, "SELECT count(*) FROM Supplier");
     auto page = std::make_shared<bench::RawQuery>(
         c, "SELECT CompanyName FROM Supplier ORDER BY SupplierCode, rowid LIMIT 25");
-    return bench::Action{[] {
-                             Adodc suppliers({data::table::Supplier, {}, "SupplierCode"});
-                             require(suppliers.Refresh(), "re-query");
-                             data::BoundCombo combo(nullptr, suppliers,
-                                                    column::Supplier::CompanyName);
-                             combo.resize(200, 22);
-                             combo.show();
-                             combo.showPopup();
+    // A window's list and its data control, made afresh (untimed) before each popup.
+    struct Window {
+        Adodc suppliers{{data::table::Supplier, {}, column::Supplier::SupplierCode}};
+        data::BoundCombo combo{nullptr, suppliers, column::Supplier::CompanyName};
+    };
+    auto window = std::make_shared<std::unique_ptr<Window>>();
+    return bench::Action{[window] {
+                             Window& w = **window;
+                             require(w.suppliers.Refresh(), "re-query");
+                             w.combo.resize(200, 22);
+                             w.combo.show();
+                             w.combo.showPopup();
                              QApplication::processEvents();
-                             combo.hidePopup();
+                             w.combo.hidePopup();
                          },
                          [count, page] {
                              count->readAll();
                              page->readAll();
+                         },
+                         [window] {
+                             window->reset();
+                             *window = std::make_unique<Window>();
                          }};
 });
 

@@ -5,6 +5,8 @@
 #include "data/Statement.h"
 #include "platform/MessageBox.h"
 
+#include <QMetaMethod>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@ namespace {
 // Rows whose cells are read together, and how many such blocks are kept.
 constexpr int blockRows = 64;
 constexpr std::size_t keptBlocks = 16;
+// Row ids read together.
+constexpr std::size_t chunkRows = 1024;
 
 QString quoted(const QString& identifier) {
     QString text = identifier;
@@ -67,13 +71,15 @@ void Adodc::shareConnection(SharedConnection connection) {
 }
 
 void Adodc::setRecordSource(RecordSource source) {
+    narrowing_.clear();
+    narrowingValues_.clear();
     source_ = std::move(source);
     baseTable_ = baseTable(source_.source);
     searchColumns_.clear();
     searchText_.clear();
 }
 
-Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions) const {
+Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Order order) const {
     Sql sql{QString("SELECT %1 FROM %2").arg(what, quoted(baseTable_)), {}};
     QStringList where;
     if (!searchColumns_.isEmpty()) {
@@ -83,11 +89,17 @@ Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions) con
         where << "(" + tests.join(" OR ") + ")";
         sql.values << searchText_;
     }
+    where += narrowing_;
+    sql.values += narrowingValues_;
     where += conditions;
     if (!where.isEmpty())
         sql.text += " WHERE " + where.join(" AND ");
-    sql.text += " ORDER BY " + (source_.orderBy.isEmpty() ? QString("rowid")
-                                                          : quoted(source_.orderBy) + ", rowid");
+    if (order == Order::None)
+        return sql;
+    const QString direction = order == Order::Reverse ? " DESC" : "";
+    sql.text += " ORDER BY " + (source_.orderBy.isEmpty()
+                                    ? "rowid" + direction
+                                    : quoted(source_.orderBy) + direction + ", rowid" + direction);
     return sql;
 }
 
@@ -120,43 +132,106 @@ bool Adodc::readColumns() {
 bool Adodc::Refresh() {
     if (baseTable_.isEmpty())
         return fail(QString("The list \"%1\" is not in the database.").arg(source_.source));
-    const Sql sql = select("rowid");
-    const QString key =
-        sql.text + QChar(0x1f) + searchText_ + QChar(0x1f) + source_.columns.join(QChar(0x1f));
+    // A re-query ends any narrowing.
+    narrowing_.clear();
+    narrowingValues_.clear();
+    emptied_ = false;
+    const QString key = select("rowid").text + QChar(0x1f) + searchText_ + QChar(0x1f) +
+                        source_.columns.join(QChar(0x1f));
     const Connection::Stamp stamp = connection_->changeStamp();
     if (key == readKey_ && stamp == readStamp_) {
         // Nothing changed since the last re-query: its rows stand.
-        setCurrent(rowIds_.empty() ? -1 : 0);
+        setCurrent(hasRows_ ? 0 : -1);
         return true;
     }
-    if (!readColumns())
+    bool hasRows = false;
+    if (!readColumns() || !anyRow(&hasRows))
         return false;
-    Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
-    stmt.bindAll(sql.values);
-    std::vector<std::int64_t> rowIds;
-    rowIds.reserve(rowIds_.size());
-    while (stmt.next())
-        rowIds.push_back(stmt.integer(0));
-    if (!stmt.ok())
-        return fail(
-            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
-    ascending_ = source_.orderBy.isEmpty();
-    replaceRows(std::move(rowIds));
+    replaceRows(hasRows);
     readKey_ = key;
     readStamp_ = stamp;
     return true;
 }
 
-void Adodc::replaceRows(std::vector<std::int64_t> rowIds) {
-    rowIds_ = std::move(rowIds);
+bool Adodc::anyRow(bool* found) {
+    Sql sql = select("rowid", {}, Order::None);
+    sql.text += " LIMIT 1";
+    Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
+    stmt.bindAll(sql.values);
+    *found = stmt.next();
+    if (!stmt.ok())
+        return fail(
+            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
+    return true;
+}
+
+int Adodc::RecordCount() const {
+    if (count_ != unknownCount)
+        return count_;
+    // Counted when first asked for: a list scanned without being shown is never counted.
+    const Sql sql = select("count(*)", {}, Order::None);
+    Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
+    stmt.bindAll(sql.values);
+    if (stmt.next()) {
+        count_ = static_cast<int>(stmt.integer(0));
+    } else {
+        fail(QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
+        count_ = 0;
+    }
+    chunks_.assign((static_cast<std::size_t>(count_) + chunkRows - 1) / chunkRows, {});
+    return count_;
+}
+
+void Adodc::replaceRows(bool hasRows) {
+    hasRows_ = hasRows && !emptied_;
+    count_ = hasRows_ ? unknownCount : 0;
+    chunks_.clear();
+    located_.clear();
     readKey_.clear();
     forgetCells();
     emit rowsChanged();
-    setCurrent(rowIds_.empty() ? -1 : 0);
+    setCurrent(hasRows_ ? 0 : -1);
+}
+
+std::int64_t Adodc::rowIdAt(int position) const {
+    if (position < 0 || position >= RecordCount())
+        return 0;
+    const auto index = static_cast<std::size_t>(position);
+    const std::size_t chunk = index / chunkRows;
+    if (chunks_[chunk].empty())
+        loadChunk(chunk);
+    const std::vector<std::int64_t>& ids = chunks_[chunk];
+    const std::size_t at = index % chunkRows;
+    return at < ids.size() ? ids[at] : 0;
+}
+
+void Adodc::loadChunk(std::size_t chunk) const {
+    // Chunks in the later half are read from the end, so the last rows cost as little as the
+    // first ones.
+    const std::size_t first = chunk * chunkRows;
+    const std::size_t length = std::min(chunkRows, static_cast<std::size_t>(count_) - first);
+    const bool fromEnd = first > static_cast<std::size_t>(count_) / 2;
+    Sql sql = select("rowid", {}, fromEnd ? Order::Reverse : Order::Forward);
+    sql.text += " LIMIT ? OFFSET ?";
+    sql.values << static_cast<qlonglong>(length)
+               << static_cast<qlonglong>(fromEnd ? static_cast<std::size_t>(count_) - first - length
+                                                 : first);
+    Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
+    stmt.bindAll(sql.values);
+    std::vector<std::int64_t> ids;
+    ids.reserve(length);
+    while (stmt.next())
+        ids.push_back(stmt.integer(0));
+    if (fromEnd)
+        std::reverse(ids.begin(), ids.end());
+    // Rows gone since the re-query leave their places without a row (id 0).
+    ids.resize(length, 0);
+    chunks_[chunk] = std::move(ids);
 }
 
 void Adodc::forgetCells() const {
     blocks_.clear();
+    currentCellsId_ = 0;
 }
 
 bool Adodc::search(const QString& storedQuery, const QStringList& columns, const QString& text) {
@@ -199,11 +274,11 @@ void Adodc::MoveFirst() {
 }
 
 void Adodc::MoveNext() {
-    setCurrentRow(current_ < 0 ? -1 : current_ + 1);
+    setCurrentRow(hasCurrent() ? currentRow() + 1 : -1);
 }
 
 void Adodc::MovePrevious() {
-    setCurrentRow(current_ - 1);
+    setCurrentRow(hasCurrent() ? currentRow() - 1 : -1);
 }
 
 void Adodc::MoveLast() {
@@ -213,28 +288,49 @@ void Adodc::MoveLast() {
 const Adodc::Cell* Adodc::cellAt(int row, int column) const {
     if (row < 0 || row >= RecordCount() || column < 0 || column >= columns_.size())
         return nullptr;
-    const auto columns = static_cast<std::size_t>(columns_.size());
     const int first = row - row % blockRows;
     const auto at =
-        static_cast<std::size_t>(row - first) * columns + static_cast<std::size_t>(column);
+        static_cast<std::size_t>(row - first) * static_cast<std::size_t>(columns_.size()) +
+        static_cast<std::size_t>(column);
     for (const Block& block : blocks_)
         if (block.first == first)
             return &block.cells[at];
+    std::vector<std::int64_t> ids;
+    for (int i = first; i < std::min(first + blockRows, RecordCount()); ++i)
+        ids.push_back(rowIdAt(i));
+    if (blocks_.size() >= keptBlocks)
+        blocks_.erase(blocks_.begin());
+    blocks_.push_back({first, readCells(ids)});
+    return &blocks_.back().cells[at];
+}
 
-    // Read the block's rows in one statement; a row gone from the database shows no values.
-    const int count = std::min(blockRows, RecordCount() - first);
-    Block block{first, std::vector<Cell>(static_cast<std::size_t>(count) * columns)};
-    const auto firstId = rowIds_.begin() + first;
+const Adodc::Cell* Adodc::currentCell(int column) const {
+    if (current_ != unknownPosition)
+        return cellAt(current_, column);
+    if (column < 0 || column >= columns_.size())
+        return nullptr;
+    if (currentCellsId_ != currentId_) {
+        currentCells_ = readCells({currentId_});
+        currentCellsId_ = currentId_;
+    }
+    return &currentCells_[static_cast<std::size_t>(column)];
+}
+
+std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) const {
+    // One statement for up to a block of rows; a row gone from the database shows no values.
+    const auto columns = static_cast<std::size_t>(columns_.size());
+    std::vector<Cell> cells(ids.size() * columns);
     Statement stmt(*connection_, rowsSql(baseTable_, source_.columns), Statement::Reuse::Kept);
-    for (int i = 0; i < blockRows; ++i)
-        stmt.bind(i + 1, i < count ? QVariant(static_cast<qlonglong>(firstId[i])) : QVariant());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(blockRows); ++i)
+        stmt.bind(static_cast<int>(i) + 1,
+                  i < ids.size() ? QVariant(static_cast<qlonglong>(ids[i])) : QVariant());
     while (stmt.next()) {
-        const std::int64_t id = stmt.integer(0);
-        const auto slot = std::find(firstId, firstId + count, id) - firstId;
-        if (slot >= count)
+        const auto slot = static_cast<std::size_t>(
+            std::find(ids.begin(), ids.end(), stmt.integer(0)) - ids.begin());
+        if (slot >= ids.size())
             continue;
         for (std::size_t c = 0; c < columns; ++c) {
-            Cell& cell = block.cells[static_cast<std::size_t>(slot) * columns + c];
+            Cell& cell = cells[slot * columns + c];
             const int index = static_cast<int>(c) + 1;
             switch (sqlite3_column_type(stmt.handle(), index)) {
             case SQLITE_NULL:
@@ -255,18 +351,38 @@ const Adodc::Cell* Adodc::cellAt(int row, int column) const {
             }
         }
     }
-    if (blocks_.size() >= keptBlocks)
-        blocks_.erase(blocks_.begin());
-    blocks_.push_back(std::move(block));
-    return &blocks_.back().cells[at];
+    return cells;
 }
 
 int Adodc::positionOf(std::int64_t rowId) const {
-    const auto found = ascending_ ? std::lower_bound(rowIds_.begin(), rowIds_.end(), rowId)
-                                  : std::find(rowIds_.begin(), rowIds_.end(), rowId);
-    if (found == rowIds_.end() || *found != rowId)
-        return -1;
-    return static_cast<int>(found - rowIds_.begin());
+    if (const auto known = located_.find(rowId); known != located_.end())
+        return known->second;
+    for (std::size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
+        const auto& ids = chunks_[chunk];
+        const auto found = std::find(ids.begin(), ids.end(), rowId);
+        if (found != ids.end())
+            return static_cast<int>(chunk * chunkRows) + static_cast<int>(found - ids.begin());
+    }
+    // Read the row ids from both ends at once: a row near either end is found at once.
+    const Sql forward = select("rowid");
+    const Sql backward = select("rowid", {}, Order::Reverse);
+    Statement fromStart(*connection_, forward.text);
+    Statement fromEnd(*connection_, backward.text);
+    fromStart.bindAll(forward.values);
+    fromEnd.bindAll(backward.values);
+    int position = -1;
+    const int count = RecordCount();
+    for (int step = 0; position < 0 && step <= (count - 1) / 2; ++step) {
+        const bool more = fromStart.next();
+        if (more && fromStart.integer(0) == rowId)
+            position = step;
+        else if (fromEnd.next() && fromEnd.integer(0) == rowId)
+            position = count - 1 - step;
+        else if (!more)
+            break;
+    }
+    located_[rowId] = position;
+    return position;
 }
 
 bool Adodc::holds(const Cell& cell, const Condition& condition) const {
@@ -278,8 +394,8 @@ bool Adodc::holds(const Cell& cell, const Condition& condition) const {
     return cell.text == condition.value;
 }
 
-std::optional<std::vector<int>> Adodc::matching(const std::vector<Condition>& conditions,
-                                                std::size_t limit) {
+std::optional<std::vector<std::int64_t>> Adodc::matching(const std::vector<Condition>& conditions,
+                                                         std::size_t limit) {
     // Text conditions are tested by the database; numbers are found by the database and
     // their text compared here, as are secrets (after every other condition).
     QStringList where;
@@ -290,7 +406,7 @@ std::optional<std::vector<int>> Adodc::matching(const std::vector<Condition>& co
         const int index = columnIndex(condition.column);
         // No row holds a condition on a column the list does not have, or on empty text.
         if (index < 0 || (!condition.secret && condition.value.isEmpty()))
-            return std::vector<int>{};
+            return std::vector<std::int64_t>{};
         const QString name = quoted(columns_[index]);
         if (condition.secret) {
             secrets.emplace_back(index, &condition);
@@ -300,7 +416,7 @@ std::optional<std::vector<int>> Adodc::matching(const std::vector<Condition>& co
         } else {
             const std::optional<double> number = parseNumber(condition.value);
             if (!number)
-                return std::vector<int>{};
+                return std::vector<std::int64_t>{};
             where << name + " = ?";
             values << *number;
             checks.emplace_back(index, &condition);
@@ -312,17 +428,15 @@ std::optional<std::vector<int>> Adodc::matching(const std::vector<Condition>& co
     sql.values += values;
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
-    std::vector<int> found;
+    std::vector<std::int64_t> found;
     while (found.size() < limit && stmt.next()) {
-        const int position = positionOf(stmt.integer(0));
-        if (position < 0)
-            continue;
+        const std::int64_t id = stmt.integer(0);
+        const std::vector<Cell> cells = checks.empty() ? std::vector<Cell>() : readCells({id});
         const bool all = std::all_of(checks.begin(), checks.end(), [&](const auto& check) {
-            const Cell* cell = cellAt(position, check.first);
-            return cell && holds(*cell, *check.second);
+            return holds(cells[static_cast<std::size_t>(check.first)], *check.second);
         });
         if (all)
-            found.push_back(position);
+            found.push_back(id);
     }
     if (!stmt.ok()) {
         fail(QString("The list \"%1\" could not be searched.\n%2")
@@ -333,25 +447,41 @@ std::optional<std::vector<int>> Adodc::matching(const std::vector<Condition>& co
 }
 
 int Adodc::find(const std::vector<Condition>& conditions) {
-    if (RecordCount() == 0)
+    if (!hasRows_)
         return -1;
     const auto found = matching(conditions, 1);
-    return found && !found->empty() ? found->front() : -1;
+    return found && !found->empty() ? positionOf(found->front()) : -1;
 }
 
 bool Adodc::scan(const std::vector<Condition>& conditions) {
-    if (RecordCount() == 0)
+    if (!hasRows_)
         return false;
-    setCurrent(find(conditions));
-    return hasCurrent();
+    const auto found = matching(conditions, 1);
+    if (!found || found->empty()) {
+        setCurrent(-1);
+        return false;
+    }
+    // The row's place in the list is worked out only when something asks for it.
+    current_ = unknownPosition;
+    currentId_ = found->front();
+    if (isSignalConnected(QMetaMethod::fromSignal(&Adodc::currentChanged)))
+        emit currentChanged(currentRow());
+    return true;
+}
+
+int Adodc::currentRow() const {
+    if (current_ == unknownPosition)
+        current_ = positionOf(currentId_);
+    return current_;
 }
 
 QString Adodc::text(const ColumnRef& column) const {
-    return text(current_, columnIndex(column));
+    const Cell* cell = currentCell(columnIndex(column));
+    return cell ? cell->text : QString();
 }
 
 double Adodc::number(const ColumnRef& column) const {
-    const Cell* cell = cellAt(current_, columnIndex(column));
+    const Cell* cell = currentCell(columnIndex(column));
     if (!cell || cell->type == CellType::Null)
         return 0.0;
     if (cell->type == CellType::Text)
@@ -370,7 +500,7 @@ bool Adodc::isNull(int row, int column) const {
 }
 
 std::int64_t Adodc::currentRowId() const {
-    return rowIds_[static_cast<std::size_t>(current_)];
+    return current_ == unknownPosition ? currentId_ : rowIdAt(current_);
 }
 
 bool Adodc::AddNew(const std::vector<Assignment>& values) {
@@ -396,7 +526,7 @@ bool Adodc::AddNew(const std::vector<Assignment>& values) {
 
 bool Adodc::Update(const std::vector<Assignment>& values) {
     const QString failure = QString("The change could not be saved in %1.").arg(baseTable_);
-    if (current_ < 0)
+    if (!hasCurrent())
         return fail(failure + "\nNo row is chosen.");
     QStringList sets;
     std::vector<QVariant> bound;
@@ -415,7 +545,7 @@ bool Adodc::Update(const std::vector<Assignment>& values) {
 
 bool Adodc::Delete() {
     const QString failure = QString("The row could not be deleted from %1.").arg(baseTable_);
-    if (current_ < 0)
+    if (!hasCurrent())
         return fail(failure + "\nNo row is chosen.");
     return write(QString("DELETE FROM %1 WHERE rowid = ?").arg(quoted(baseTable_)),
                  {static_cast<qlonglong>(currentRowId())}, failure, true);
@@ -437,17 +567,28 @@ bool Adodc::write(const QString& sql, const std::vector<QVariant>& values, const
 }
 
 void Adodc::narrow(const QString& column, const QString& value) {
-    std::vector<std::int64_t> kept;
-    if (columnIndex(column) >= 0)
-        if (const auto found = matching({Condition::equals(column, value)},
-                                        std::numeric_limits<std::size_t>::max()))
-            for (const int position : *found)
-                kept.push_back(rowIds_[static_cast<std::size_t>(position)]);
-    replaceRows(std::move(kept));
+    // Rows whose column equals the value exactly; no row holds empty text.
+    const int index = columnIndex(column);
+    if (index < 0 || value.isEmpty()) {
+        emptied_ = true;
+    } else if (textColumns_[static_cast<std::size_t>(index)]) {
+        narrowing_ << quoted(columns_[index]) + " = ?";
+        narrowingValues_ << value;
+    } else if (const std::optional<double> number = parseNumber(value)) {
+        narrowing_ << quoted(columns_[index]) + " = ?";
+        narrowingValues_ << *number;
+    } else {
+        emptied_ = true;
+    }
+    bool hasRows = false;
+    if (!emptied_ && !anyRow(&hasRows))
+        emptied_ = true;
+    replaceRows(hasRows);
 }
 
 void Adodc::empty() {
-    replaceRows({});
+    emptied_ = true;
+    replaceRows(false);
 }
 
 bool Adodc::fail(const QString& what) const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace data {
@@ -85,13 +86,13 @@ public:
     // stands for itself). Rows whose listed columns are all empty are never kept.
     bool search(const QString& storedQuery, const QStringList& columns, const QString& text);
 
-    int RecordCount() const { return static_cast<int>(rowIds_.size()); }
+    int RecordCount() const;
     QStringList columnNames() const { return columns_; }
     int columnIndex(const ColumnRef& column) const; // -1 when there is no such column
 
     // The current row (0-based among the rows held), or -1 when there is none.
-    int currentRow() const { return current_; }
-    bool hasCurrent() const { return current_ >= 0; }
+    int currentRow() const;
+    bool hasCurrent() const { return current_ != -1; }
     void setCurrentRow(int row);
     void MoveFirst();
     void MoveNext();
@@ -155,23 +156,33 @@ private:
         QVariantList values;
     };
 
-    Sql select(const QString& what, const QStringList& conditions = {}) const;
+    enum class Order : std::uint8_t { None, Forward, Reverse };
+    // A selection of the rows held: under the live search and any narrowing, and the
+    // conditions (whose values the caller appends), in the order asked for.
+    Sql select(const QString& what, const QStringList& conditions = {},
+               Order order = Order::Forward) const;
     bool readColumns();
-    // The positions of the held rows (in order, at most `limit`) where every condition
+    // The row ids of the rows (in the list's order, at most `limit`) where every condition
     // holds; no value on failure (already reported).
-    std::optional<std::vector<int>> matching(const std::vector<Condition>& conditions,
-                                             std::size_t limit);
+    std::optional<std::vector<std::int64_t>> matching(const std::vector<Condition>& conditions,
+                                                      std::size_t limit);
     bool write(const QString& sql, const std::vector<QVariant>& values, const QString& failure,
                bool needsOneRow);
     bool fail(const QString& what) const;
     QString columnName(const ColumnRef& column) const;
     bool holds(const Cell& cell, const Condition& condition) const;
     const Cell* cellAt(int row, int column) const;
+    const Cell* currentCell(int column) const;
+    std::vector<Cell> readCells(const std::vector<std::int64_t>& ids) const;
     int positionOf(std::int64_t rowId) const;
+    // The row id at a position (read when first needed); 0 for a row no longer there.
+    std::int64_t rowIdAt(int position) const;
+    void loadChunk(std::size_t chunk) const;
+    bool anyRow(bool* found);
     std::int64_t currentRowId() const;
     void setCurrent(int row);
     // The held rows changed or may no longer be those the database would give.
-    void replaceRows(std::vector<std::int64_t> rowIds);
+    void replaceRows(bool hasRows);
     void forgetCells() const;
 
     RecordSource source_;
@@ -184,10 +195,24 @@ private:
     QStringList columns_;
     // Columns whose values are texts (compared in the database); others are numbers.
     std::vector<bool> textColumns_;
-    // The rows held now, by row id, in order (narrowing keeps a subset).
-    std::vector<std::int64_t> rowIds_;
-    bool ascending_ = true; // row ids in increasing order (table order)
-    int current_ = -1;
+    // Narrowing in force until the next re-query: conditions on the rows, or no rows at all.
+    QStringList narrowing_;
+    QVariantList narrowingValues_;
+    bool emptied_ = false;
+    // The rows held now: how many, and their row ids in order, read in chunks when first
+    // needed (an empty chunk is not read yet).
+    static constexpr int unknownCount = -1;
+    bool hasRows_ = false;
+    mutable int count_ = 0;
+    mutable std::vector<std::vector<std::int64_t>> chunks_;
+    // The current row's position; unknownPosition for a row found by a scan whose position
+    // nobody asked for yet (currentId_ then names it).
+    static constexpr int unknownPosition = -2;
+    mutable int current_ = -1;
+    std::int64_t currentId_ = 0;
+    mutable std::unordered_map<std::int64_t, int> located_;
+    mutable std::vector<Cell> currentCells_;
+    mutable std::int64_t currentCellsId_ = 0;
     // What the last re-query read, and the database's state then: a re-query of the same
     // source over an unchanged database reads nothing again.
     QString readKey_;

@@ -5,7 +5,6 @@
 #include <QAbstractTableModel>
 #include <QCompleter>
 #include <QHeaderView>
-#include <QListView>
 
 namespace data {
 
@@ -101,6 +100,20 @@ private:
     QString field_;
 };
 
+// The rows of a drop-down list, one column, moved through as a list: Home and End go to the
+// first and the last row.
+class DropDownRows : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveHome || action == MoveEnd)
+            modifiers |= Qt::ControlModifier;
+        return QTableView::moveCursor(action, modifiers);
+    }
+};
+
 } // namespace
 
 BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> columns)
@@ -145,11 +158,21 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
     setCurrentIndex(-1);
-    // The list reads only the rows it shows: every item is as high as the first, and the
-    // box keeps the width its window gives it instead of measuring every item.
+    // The list lays out and reads only the rows it shows: its rows are all of one height (a
+    // table's rows cost nothing each, unlike a list view's), and the box keeps the width its
+    // window gives it instead of measuring every item.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setUniformItemSizes(true);
+    auto* list = new DropDownRows(this);
+    list->horizontalHeader()->hide();
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    list->setShowGrid(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setWordWrap(false);
+    setView(list);
     // Leaving the list matches its text against the rows exactly: a name typed in other
     // letters is not turned into a listed one.
     completer()->setCaseSensitivity(Qt::CaseSensitive);
@@ -163,6 +186,17 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
         setCurrentIndex(source_.find({Condition::equals(listField_, keptText_)}));
         setEditText(keptText_);
     });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!leaving_)
+            emit chosen(index);
+    });
+}
+
+void BoundCombo::focusOutEvent(QFocusEvent* event) {
+    // Leaving the list may select the entry its typed text names; that is no choice.
+    leaving_ = true;
+    QComboBox::focusOutEvent(event);
+    leaving_ = false;
 }
 
 } // namespace data
