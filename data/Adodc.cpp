@@ -48,6 +48,18 @@ std::optional<double> parseNumber(const QString& text) {
     return value;
 }
 
+// The cells of a block of rows, found by their row ids.
+QString rowsSql(const QString& table, const QStringList& columns) {
+    QStringList names;
+    for (const QString& column : columns)
+        names << quoted(column);
+    QStringList marks;
+    for (int i = 0; i < blockRows; ++i)
+        marks << "?";
+    return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
+}
+
 // A declared column type whose values are texts.
 bool isTextType(const char* declared) {
     const QByteArray type = QByteArray(declared ? declared : "").toUpper();
@@ -101,18 +113,6 @@ Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Ord
                                     ? "rowid" + direction
                                     : quoted(source_.orderBy) + direction + ", rowid" + direction);
     return sql;
-}
-
-// The cells of a block of rows, found by their row ids.
-static QString rowsSql(const QString& table, const QStringList& columns) {
-    QStringList names;
-    for (const QString& column : columns)
-        names << quoted(column);
-    QStringList marks;
-    for (int i = 0; i < blockRows; ++i)
-        marks << "?";
-    return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
 }
 
 bool Adodc::readColumns() {
