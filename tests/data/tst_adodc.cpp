@@ -502,6 +502,40 @@ private slots:
         }
         items.MoveLast();
         QCOMPARE(items.text(0), code(firstNumber + step * (rows - 1)));
+
+        // The same moves on a list nobody has counted yet.
+        Adodc uncounted({data::query::ItemsQuery, {}, orderBy});
+        if (searchText.isEmpty())
+            QVERIFY(uncounted.Refresh());
+        else
+            QVERIFY(uncounted.search(data::query::ItemsQuery, {"ItemCode"}, searchText));
+        QCOMPARE(uncounted.text("ItemCode"), code(firstNumber));
+        uncounted.MoveLast();
+        uncounted.MovePrevious();
+        QCOMPARE(uncounted.text("ItemCode"), code(firstNumber + step * (rows - 2)));
+        QVERIFY(uncounted.scan({Condition::equals("ItemCode", code(firstNumber + step * 700))}));
+        uncounted.MoveNext();
+        QCOMPARE(uncounted.text("ItemCode"), code(firstNumber + step * 701));
+        QCOMPARE(uncounted.currentRow(), 701);
+        QCOMPARE(uncounted.RecordCount(), rows);
+    }
+
+    void movesInAnUncountedListKeepNullsFirst() {
+        TestFolder folder;
+        addItem(folder, "IC-0001", "C");
+        addItem(folder, QVariant(), "A");
+        addItem(folder, QVariant(), "B");
+        Adodc items({data::query::ItemsQuery, {}, "ItemCode"});
+        QVERIFY(items.Refresh());
+        QStringList backwards;
+        for (items.MoveLast(); items.hasCurrent(); items.MovePrevious())
+            backwards << items.text("ItemDescription");
+        QCOMPARE(backwards, (QStringList{"C", "B", "A"}));
+        QVERIFY(items.Refresh());
+        QStringList forwards;
+        for (; items.hasCurrent(); items.MoveNext())
+            forwards << items.text("ItemDescription");
+        QCOMPARE(forwards, (QStringList{"A", "B", "C"}));
     }
 
     void dropDownListMovesAsAList() {
