@@ -2,8 +2,10 @@
 
 #include "platform/MessageBox.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScreen>
@@ -72,7 +74,13 @@ bool printReport(ReportDocument& document, QPrinter& printer, QWidget* progressP
     const double scale = printer.resolution() / 1440.0;
     for (int page = first; page <= last; ++page) {
         if (!step(page - first, last - first + 1)) {
+            // A cancelled printing leaves no half-printed job or PDF file.
+            const bool toFile =
+                printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf;
+            printer.abort();
             painter.end();
+            if (toFile)
+                QFile::remove(printer.outputFileName());
             return false;
         }
         if (page != first && !printer.newPage()) {
@@ -101,8 +109,8 @@ bool printToPdf(ReportDocument& document, const QString& path, QString* error) {
 }
 
 ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWidget* parent)
-    : QPrintPreviewDialog(&(this->PreviewPrinter::printer), parent), document_(document) {
-    preparePrinter(printer(), document.design().name);
+    : QPrintPreviewDialog(&previewPrinter, parent), document_(document) {
+    preparePrinter(*printer(), document.design().name);
     setWindowTitle(title);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 0.85);

@@ -55,7 +55,7 @@ MovementLog returnLog() {
     return {.table = data::table::Return,
             .columns = {Return::TransNo, Return::ItemCode, Return::Description, Return::Size,
                         Return::Qty, Return::DateReturned, Return::RecievedBy, Return::ReturnedBy},
-            .widths = {1100, 1100, 2000, 900, 700, 1300, 1700, 1400},
+            .widths = {1100, 1100, 1800, 900, 700, 1500, 1700, 1400},
             .orderBy = {},
             .storedQuery = data::query::returnquery,
             .searchColumns = {Return::Description, Return::DateReturned, Return::ReturnedBy,
@@ -145,12 +145,12 @@ void frmReturn::SaveTransaction() {
 }
 
 void frmReturn::QtySearch() {
-    const QString code = Label2->text();
-    if (Adodc4.Refresh() && !code.isEmpty()) {
+    if (Adodc4.Refresh()) {
+        // The item's rows in stored order; the first with something out is the one.
+        Adodc4.narrow(Inventory::ItemCode, Label2->text());
         for (int row = 0; row < Adodc4.RecordCount(); ++row) {
             Adodc4.setCurrentRow(row);
-            if (Adodc4.text(Inventory::ItemCode) != code ||
-                Adodc4.number(Inventory::StockIssue) == 0)
+            if (Adodc4.number(Inventory::StockIssue) == 0)
                 continue;
             showCurrentStock(Adodc4.text(Inventory::StockOnHand),
                              Adodc4.number(Inventory::StockOnHand));
