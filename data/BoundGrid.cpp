@@ -186,6 +186,17 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
         setCurrentIndex(source_.find({Condition::equals(listField_, keptText_)}));
         setEditText(keptText_);
     });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!leaving_)
+            emit chosen(index);
+    });
+}
+
+void BoundCombo::focusOutEvent(QFocusEvent* event) {
+    // Leaving the list may select the entry its typed text names; that is no choice.
+    leaving_ = true;
+    QComboBox::focusOutEvent(event);
+    leaving_ = false;
 }
 
 } // namespace data

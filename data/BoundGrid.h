@@ -39,10 +39,19 @@ public:
 
     Adodc& rowSource() const { return source_; }
 
+signals:
+    // An entry chosen: clicked in the popup, or picked there or in the closed list with the
+    // arrow keys (and Enter). Leaving the list with a listed name typed into it chooses none.
+    void chosen(int index);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     Adodc& source_;
     QString listField_;
     QString keptText_;
+    bool leaving_ = false;
 };
 
 } // namespace data

@@ -2,8 +2,10 @@
 
 #include "platform/MessageBox.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScreen>
@@ -72,7 +74,13 @@ bool printReport(ReportDocument& document, QPrinter& printer, QWidget* progressP
     const double scale = printer.resolution() / 1440.0;
     for (int page = first; page <= last; ++page) {
         if (!step(page - first, last - first + 1)) {
+            // A cancelled printing leaves no half-printed job or PDF file.
+            const bool toFile =
+                printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf;
+            printer.abort();
             painter.end();
+            if (toFile)
+                QFile::remove(printer.outputFileName());
             return false;
         }
         if (page != first && !printer.newPage()) {

@@ -81,7 +81,7 @@ frmReceive::frmReceive(const data::SignInState& state, QWidget* parent)
     Label15->hide();
 
     setTabOrder({DataCombo1, DataGrid1, Text1, Command2, Command3, Text2, DataGrid2});
-    connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Click(); });
+    connect(DataCombo1, &data::BoundCombo::chosen, this, [this] { DataCombo1_Click(); });
     // Its button, its text or an entry.
     for (QWidget* part : std::initializer_list<QWidget*>{DataCombo1, DataCombo1->lineEdit()})
         platform::onClick(part, [this] { DataCombo1_Click(); });
@@ -211,6 +211,8 @@ void frmReceive::SaveTransaction() {
     if (!quantity)
         return;
 
+    // Disabled after every save, stored or not; a failed one keeps the fields for another try.
+    Command2->setEnabled(false);
     const QString supplier = DataCombo1->currentText();
     const ReceiptSearch loaded = findReceipt(Adodc2.connection(), Label1->text(), Label2->text());
     if (!loaded.readOk)
@@ -251,7 +253,6 @@ void frmReceive::SaveTransaction() {
     if (!saved)
         return;
     clearFields();
-    Command2->setEnabled(false);
     Adodc2.Refresh();
     platform::msgBox(loaded.transNo ? "Transaction is Updated" : "Transaction Complete",
                      platform::Icon::Information, "Successfull");

@@ -30,15 +30,22 @@ void addItems(const TestFolder& folder) {
                                     QVariant(),
                                     "O'NEIL CHAIR",
                                     "peña desk"};
-    for (int n = 0; n < descriptions.size(); ++n)
-        addRow(folder, "Items", {"ItemCode", "ItemDescription", "Size", "SupplierCode"},
-               {QString("IC-%1").arg(n + 1, 4, 10, QChar('0')), descriptions[n], "PC", "SUP-0001"});
+    QStringList rows;
+    QVariantList values;
+    for (int n = 0; n < descriptions.size(); ++n) {
+        rows << "(?, ?, 'PC', 'SUP-0001')";
+        values << QString("IC-%1").arg(n + 1, 4, 10, QChar('0')) << descriptions[n];
+    }
+    folder.exec("INSERT INTO Items (ItemCode, ItemDescription, Size, SupplierCode) VALUES " +
+                    rows.join(", "),
+                values);
 }
 
 void addReceipts(const TestFolder& folder) {
-    for (const char* supplier : {"O'HARA SUPPLY", "ACME", "O'HARA SUPPLY CO.", "o'hara supply"})
-        addRow(folder, "Receive", {"Supplier", "ItemCode", "Description", "Qty"},
-               {supplier, "IC-0001", "AOC MONITOR", 1.0});
+    folder.exec("INSERT INTO Receive (Supplier, ItemCode, Description, Qty) VALUES "
+                "(?, 'IC-0001', 'AOC MONITOR', 1), (?, 'IC-0001', 'AOC MONITOR', 1), "
+                "(?, 'IC-0001', 'AOC MONITOR', 1), (?, 'IC-0001', 'AOC MONITOR', 1)",
+                {"O'HARA SUPPLY", "ACME", "O'HARA SUPPLY CO.", "o'hara supply"});
 }
 
 } // namespace

@@ -221,6 +221,14 @@ void ReceiveTest::supplierChoiceShowsItsItems() {
     run.chooseSupplier("EMPTY CO");
     QCOMPARE(run.items()->model()->rowCount(), 0);
 
+    // Typed and left with Tab: not looked up.
+    run.suppliers()->setFocus();
+    run.suppliers()->lineEdit()->selectAll();
+    QTest::keyClicks(run.suppliers()->lineEdit(), "BRIGHT SUPPLY");
+    QTest::keyClick(run.suppliers(), Qt::Key_Tab);
+    QCOMPARE(run.items()->model()->rowCount(), 0);
+    QCOMPARE(run.suppliers()->currentText(), QString("BRIGHT SUPPLY"));
+
     // Typed and clicked: the click looks the text up.
     run.suppliers()->lineEdit()->selectAll();
     QTest::keyClicks(run.suppliers()->lineEdit(), "BRIGHT SUPPLY");
@@ -521,8 +529,9 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
     QVERIFY(shown[0].contains("disk I/O error"));
     QCOMPARE(shown[1], described(Icon::Critical, "Save Data Failed",
                                  unsaved + "\nNothing was saved: the stock balance is unchanged."));
-    // The fields stay for another try.
+    // The fields stay for another try, which a new quantity check starts.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
+    QVERIFY(!run.save()->isEnabled());
 }
 
 // A correction of a receipt whose item has no stock row to post to is not saved: the
