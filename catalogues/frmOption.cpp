@@ -8,6 +8,7 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -69,6 +70,10 @@ void frmOption::showEvent(QShowEvent* event) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void frmOption::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 bool frmOption::eventFilter(QObject* watched, QEvent* event) {

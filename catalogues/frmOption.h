@@ -30,6 +30,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window is left only through its buttons, also where the desktop adds a close box.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Caller { None, Employee, Supplier, Receipt };

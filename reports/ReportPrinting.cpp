@@ -109,8 +109,8 @@ bool printToPdf(ReportDocument& document, const QString& path, QString* error) {
 }
 
 ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWidget* parent)
-    : QPrintPreviewDialog(&(this->PreviewPrinter::printer), parent), document_(document) {
-    preparePrinter(printer(), document.design().name);
+    : QPrintPreviewDialog(&previewPrinter, parent), document_(document) {
+    preparePrinter(*printer(), document.design().name);
     setWindowTitle(title);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 0.85);

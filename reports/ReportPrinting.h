@@ -50,7 +50,7 @@ bool printToPdf(ReportDocument& document, const QString& path, QString* error);
 
 namespace detail {
 struct PreviewPrinter {
-    QPrinter printer{QPrinter::HighResolution};
+    QPrinter previewPrinter{QPrinter::HighResolution};
 };
 } // namespace detail
 
@@ -60,7 +60,6 @@ public:
     ReportPreview(ReportDocument& document, const QString& title, QWidget* parent);
 
     ReportDocument& document() { return document_; }
-    QPrinter& printer() { return PreviewPrinter::printer; }
 
 private:
     ReportDocument& document_;

@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 
 #include <QTest>
+#include <QWindow>
 
 using catalogues::frmOption;
 using platform::Icon;
@@ -171,6 +172,24 @@ private slots:
         QCOMPARE(storedSupplierCodes(folder), QStringList{"SUP-0000"});
         QVERIFY(caller.steps.isEmpty());
         QVERIFY(options.isVisible());
+    }
+
+    // The desktop's close box, where one is drawn, does not close the window: only its
+    // buttons do.
+    void desktopCloseLeavesTheWindowOpen() {
+        TestFolder folder;
+        RecordingCaller caller(catalogues::supplierHeading);
+        const data::SignInState state = signedIn(data::administratorLevel);
+        frmOption options(caller, state);
+        options.setWindowTitle(caller.headingText());
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        options.close();
+        options.windowHandle()->close();
+        QVERIFY(options.isVisible());
+        QTest::mouseClick(options.Command3, Qt::LeftButton);
+        QVERIFY(!options.isVisible());
+        QCOMPARE(caller.steps, QStringList{"back"});
     }
 
     // A caller whose records are never deleted gets the window with Delete disabled.

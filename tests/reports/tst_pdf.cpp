@@ -1,6 +1,7 @@
 #include "ReportSteps.h"
 
 #include "platform/DateTexts.h"
+#include "reports/ReportDesigns.h"
 
 #include <QDate>
 #include <QProcess>
@@ -14,6 +15,7 @@ class PdfTest : public QObject {
     Q_OBJECT
 private slots:
     void printedReportReadsBack();
+    void anotherPaperLaysTheReportOutAgain();
 };
 
 namespace {
@@ -81,6 +83,35 @@ void PdfTest::printedReportReadsBack() {
     QVERIFY(pages.join("").contains(QRegularExpression("IC-0070\\s+MONITOR\\s+19IN\\s+2.5\\s")));
     QVERIFY(!pages.join("").contains("2.50"));
     QCOMPARE(messages.messages.size(), 0);
+}
+
+// Paper chosen in the preview's page setup: the report is laid out again on it, and the file
+// holds the pages of that layout.
+void PdfTest::anotherPaperLaysTheReportOutAgain() {
+    reports::Recordset rows({"ItemCode", "Description"});
+    for (int n = 1; n <= 100; ++n)
+        rows.append(QStringList{QString("IC-%1").arg(n, 4, 10, QChar('0')), "MONITOR"});
+    reports::ReportDocument document(reports::reportDesign(Report::Inventory), std::move(rows),
+                                     "today");
+    QVERIFY(document.layOut());
+    const int letterPages = document.pageCount();
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    reports::preparePrinter(printer, "Inventory");
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("a5.pdf"));
+    QString error;
+    QVERIFY2(reports::printReport(document, printer, nullptr, &error), qPrintable(error));
+
+    const int a5Height = QPageSize(QPageSize::A5).sizePoints().height() * 20; // in twips
+    QCOMPARE(document.paperHeight(), a5Height);
+    QVERIFY(document.pageCount() > letterPages);
+    QCOMPARE(pdfPages(dir.filePath("a5.pdf")).size(), document.pageCount());
+    const auto footers = document.bands(0, "Section3");
+    QCOMPARE(footers.size(), 1u);
+    QCOMPARE(footers.front()->top + footers.front()->height, a5Height - 1440);
 }
 
 QTEST_MAIN(PdfTest)
