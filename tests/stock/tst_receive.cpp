@@ -1,11 +1,14 @@
 #include "Balances.h"
+#include "MovementSteps.h"
 #include "Recorder.h"
 #include "TestFolder.h"
 #include "Widgets.h"
 
 #include "data/BoundGrid.h"
 #include "stock/Inventory.h"
+#include "stock/frmOut.h"
 #include "stock/frmReceive.h"
+#include "stock/frmReturn.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -314,8 +317,8 @@ void ReceiveTest::quantityCheck() {
     QVERIFY(!run.save()->isEnabled());
 }
 
-// 10 received, 5 more, 3 issued and 2 returned (posted directly), then the second and the
-// first receipt corrected through the log: the balance after each step.
+// 10 received, 5 more, 3 issued and 2 returned, then the second and the first receipt
+// corrected through the log, each through its window by keyboard: the balance after each step.
 void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
     ReceiveRun run;
     run.open();
@@ -325,12 +328,31 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 5, 0, 15}}));
     QCOMPARE(run.log()->model()->rowCount(), 2);
 
-    data::Connection connection;
-    QCOMPARE(stock::postIssue(connection, "IC-0000", 3), stock::Posting::Posted);
+    run.window.reset();
+
+    // The issuing and the returns windows, opened afresh as the menu opens them.
+    run.folder.exec("INSERT INTO Emp (EmpID, Lastname) VALUES ('KVA-0000', 'REYES')");
+    const auto moveByKeyboard = [](auto& window, const QString& quantity) {
+        QVERIFY(showActive(window));
+        pickItem(window, "PENCIL");
+        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        pressEnter();
+        typeEnter(quantity);
+        QVERIFY(window.Command2->hasFocus());
+        pressEnter();
+    };
+    {
+        stock::frmOut issuing(run.state);
+        moveByKeyboard(issuing, "3");
+    }
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 5, 3, 12}}));
-    QCOMPARE(stock::postReturn(connection, "IC-0000", 12 + 2, 3 - 2), stock::Posting::Posted);
+    {
+        stock::frmReturn returns(run.state);
+        moveByKeyboard(returns, "2");
+    }
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 5, 1, 14}}));
 
+    run.open();
     run.correct(1, "7");
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 7, 1, 16}}));
     run.correct(0, "8");
@@ -339,7 +361,8 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
     QCOMPARE(receiptsOf(run.folder),
              (QList<QStringList>{receipt(1, "ACME TRADING", "IC-0000", "PENCIL", "BOX", "8"),
                                  receipt(2, "ACME TRADING", "IC-0000", "PENCIL", "BOX", "7")}));
-    QCOMPARE(run.messages_(), (QStringList{complete, complete, updated, updated}));
+    QCOMPARE(run.messages_(),
+             (QStringList{complete, complete, complete, complete, updated, updated}));
 }
 
 void ReceiveTest::correctionInPlace_data() {
