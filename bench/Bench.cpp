@@ -1,7 +1,7 @@
 // Runs every registered action at 10,000, 100,000 and 1,000,000 rows and prints a table of
 // data-layer against raw SQLite times. Options:
 //   --rows N[,N...]   sizes to run (default 10000,100000,1000000)
-//   --only TEXT       only actions whose name contains TEXT
+//   --only TEXT       only actions whose name contains TEXT (several: TEXT|TEXT|...)
 //   --tsv             one tab-separated line per action and size:
 //                     action, rows, data-control ms, raw ms, ratio, peak MB
 #include "Bench.h"
@@ -243,7 +243,7 @@ int RawQuery::readAll(const QVariantList& values) {
 
 namespace {
 
-std::vector<bench::Figure> runSize(int rows, const QString& only, bool tsv) {
+std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) {
     QTemporaryDir folder;
     platform::setProgramFolder(folder.path());
     if (const auto error =
@@ -261,7 +261,9 @@ std::vector<bench::Figure> runSize(int rows, const QString& only, bool tsv) {
     {
         bench::Context context(rows, raw);
         for (const bench::Registered& registered : bench::registry()) {
-            if (!only.isEmpty() && !registered.name.contains(only))
+            if (!only.isEmpty() && std::none_of(only.begin(), only.end(), [&](const QString& part) {
+                    return registered.name.contains(part);
+                }))
                 continue;
             bench::Action action = registered.setup(context);
             if (!action.dataControl)
@@ -306,14 +308,14 @@ int main(int argc, char** argv) {
     });
 
     std::vector<int> sizes{10000, 100000, 1000000};
-    QString only;
+    QStringList only;
     bool tsv = false;
     const QStringList arguments = app.arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--tsv") {
             tsv = true;
         } else if (arguments[i] == "--only" && i + 1 < arguments.size()) {
-            only = arguments[++i];
+            only = arguments[++i].split('|');
         } else if (arguments[i] == "--rows" && i + 1 < arguments.size()) {
             sizes.clear();
             for (const QString& size : arguments[++i].split(','))

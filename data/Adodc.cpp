@@ -48,6 +48,18 @@ std::optional<double> parseNumber(const QString& text) {
     return value;
 }
 
+// The cells of a block of rows, found by their row ids.
+QString rowsSql(const QString& table, const QStringList& columns) {
+    QStringList names;
+    for (const QString& column : columns)
+        names << quoted(column);
+    QStringList marks;
+    for (int i = 0; i < blockRows; ++i)
+        marks << "?";
+    return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
+}
+
 // A declared column type whose values are texts.
 bool isTextType(const char* declared) {
     const QByteArray type = QByteArray(declared ? declared : "").toUpper();
@@ -103,18 +115,6 @@ Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Ord
     return sql;
 }
 
-// The cells of a block of rows, found by their row ids.
-static QString rowsSql(const QString& table, const QStringList& columns) {
-    QStringList names;
-    for (const QString& column : columns)
-        names << quoted(column);
-    QStringList marks;
-    for (int i = 0; i < blockRows; ++i)
-        marks << "?";
-    return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
-}
-
 bool Adodc::readColumns() {
     Statement stmt(*connection_, rowsSql(baseTable_, source_.columns), Statement::Reuse::Kept);
     if (!stmt)
@@ -154,11 +154,12 @@ bool Adodc::Refresh() {
 }
 
 bool Adodc::anyRow(bool* found) {
-    Sql sql = select("rowid", {}, Order::None);
+    Sql sql = select("rowid");
     sql.text += " LIMIT 1";
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
     *found = stmt.next();
+    firstId_ = *found ? stmt.integer(0) : 0;
     if (!stmt.ok())
         return fail(
             QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
@@ -269,20 +270,94 @@ void Adodc::setCurrentRow(int row) {
     setCurrent(row >= 0 && row < RecordCount() ? row : -1);
 }
 
+void Adodc::setCurrentById(std::int64_t rowId) {
+    // The row's place in the list is worked out only when something asks for it.
+    current_ = unknownPosition;
+    currentId_ = rowId;
+    if (isSignalConnected(QMetaMethod::fromSignal(&Adodc::currentChanged)))
+        emit currentChanged(currentRow());
+}
+
 void Adodc::MoveFirst() {
-    setCurrentRow(RecordCount() > 0 ? 0 : -1);
+    if (count_ == unknownCount)
+        setCurrent(hasRows_ ? 0 : -1);
+    else
+        setCurrentRow(0);
 }
 
 void Adodc::MoveNext() {
-    setCurrentRow(hasCurrent() ? currentRow() + 1 : -1);
+    move(1);
 }
 
 void Adodc::MovePrevious() {
-    setCurrentRow(hasCurrent() ? currentRow() - 1 : -1);
+    move(-1);
 }
 
 void Adodc::MoveLast() {
-    setCurrentRow(RecordCount() - 1);
+    if (count_ != unknownCount || !hasRows_) {
+        setCurrentRow(RecordCount() - 1);
+        return;
+    }
+    // A list not counted yet: its last row, without counting them all.
+    Sql sql = select("rowid", {}, Order::Reverse);
+    sql.text += " LIMIT 1";
+    Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
+    stmt.bindAll(sql.values);
+    if (stmt.next())
+        setCurrentById(stmt.integer(0));
+    else
+        setCurrent(-1);
+}
+
+void Adodc::move(int direction) {
+    if (!hasCurrent()) {
+        setCurrent(-1);
+        return;
+    }
+    if (count_ != unknownCount) {
+        setCurrentRow(currentRow() + direction);
+        return;
+    }
+    // A list not counted yet: the row next to the current one in the list's order.
+    const std::int64_t id = currentRowId();
+    const bool forward = direction > 0;
+    QStringList where;
+    QVariantList values;
+    if (source_.orderBy.isEmpty()) {
+        where << QString("rowid %1 ?").arg(forward ? ">" : "<");
+        values << static_cast<qlonglong>(id);
+    } else {
+        const QString key = quoted(source_.orderBy);
+        Statement value(*connection_,
+                        QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
+                        Statement::Reuse::Kept);
+        value.bind(1, static_cast<qlonglong>(id));
+        if (!value.next()) {
+            setCurrent(-1);
+            return;
+        }
+        // Nulls come first in the order.
+        if (value.isNull(0)) {
+            where << (forward ? QString("((%1 IS NULL AND rowid > ?) OR %1 IS NOT NULL)")
+                              : QString("(%1 IS NULL AND rowid < ?)"))
+                         .arg(key);
+            values << static_cast<qlonglong>(id);
+        } else {
+            where << (forward ? QString("(%1 > ? OR (%1 = ? AND rowid > ?))")
+                              : QString("(%1 < ? OR (%1 = ? AND rowid < ?) OR %1 IS NULL)"))
+                         .arg(key);
+            values << value.value(0) << value.value(0) << static_cast<qlonglong>(id);
+        }
+    }
+    Sql sql = select("rowid", where, forward ? Order::Forward : Order::Reverse);
+    sql.values += values;
+    sql.text += " LIMIT 1";
+    Statement next(*connection_, sql.text, Statement::Reuse::Kept);
+    next.bindAll(sql.values);
+    if (next.next())
+        setCurrentById(next.integer(0));
+    else
+        setCurrent(-1);
 }
 
 const Adodc::Cell* Adodc::cellAt(int row, int column) const {
@@ -305,13 +380,15 @@ const Adodc::Cell* Adodc::cellAt(int row, int column) const {
 }
 
 const Adodc::Cell* Adodc::currentCell(int column) const {
-    if (current_ != unknownPosition)
+    // In a list counted already, by its place; otherwise by its row id.
+    if (current_ >= 0 && count_ != unknownCount)
         return cellAt(current_, column);
-    if (column < 0 || column >= columns_.size())
+    if (!hasCurrent() || column < 0 || column >= columns_.size())
         return nullptr;
-    if (currentCellsId_ != currentId_) {
-        currentCells_ = readCells({currentId_});
-        currentCellsId_ = currentId_;
+    const std::int64_t id = currentRowId();
+    if (currentCellsId_ != id) {
+        currentCells_ = readCells({id});
+        currentCellsId_ = id;
     }
     return &currentCells_[static_cast<std::size_t>(column)];
 }
@@ -461,11 +538,7 @@ bool Adodc::scan(const std::vector<Condition>& conditions) {
         setCurrent(-1);
         return false;
     }
-    // The row's place in the list is worked out only when something asks for it.
-    current_ = unknownPosition;
-    currentId_ = found->front();
-    if (isSignalConnected(QMetaMethod::fromSignal(&Adodc::currentChanged)))
-        emit currentChanged(currentRow());
+    setCurrentById(found->front());
     return true;
 }
 
@@ -500,7 +573,11 @@ bool Adodc::isNull(int row, int column) const {
 }
 
 std::int64_t Adodc::currentRowId() const {
-    return current_ == unknownPosition ? currentId_ : rowIdAt(current_);
+    if (current_ == unknownPosition)
+        return currentId_;
+    if (current_ == 0 && count_ == unknownCount)
+        return firstId_;
+    return rowIdAt(current_);
 }
 
 bool Adodc::AddNew(const std::vector<Assignment>& values) {

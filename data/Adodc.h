@@ -181,6 +181,8 @@ private:
     bool anyRow(bool* found);
     std::int64_t currentRowId() const;
     void setCurrent(int row);
+    void setCurrentById(std::int64_t rowId);
+    void move(int direction);
     // The held rows changed or may no longer be those the database would give.
     void replaceRows(bool hasRows);
     void forgetCells() const;
@@ -203,6 +205,7 @@ private:
     // needed (an empty chunk is not read yet).
     static constexpr int unknownCount = -1;
     bool hasRows_ = false;
+    std::int64_t firstId_ = 0; // the first row's id, known before the list is counted
     mutable int count_ = 0;
     mutable std::vector<std::vector<std::int64_t>> chunks_;
     // The current row's position; unknownPosition for a row found by a scan whose position

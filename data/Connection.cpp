@@ -79,6 +79,9 @@ bool Connection::execute(const char* sql) {
     sqlite3* db = handle();
     if (!db)
         return false;
+    // Undone changes leave the change count as it was: the stamp counts them itself.
+    if (QByteArray(sql).toUpper().contains("ROLLBACK"))
+        noteRollback();
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;

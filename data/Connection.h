@@ -58,8 +58,6 @@ public:
         }
     };
     Stamp changeStamp();
-    // Called when this connection's changes were undone.
-    void noteRollback() { ++rollbacks_; }
 
     // Closes every open connection of the program (before the file is replaced).
     static bool closeAll(QString* error);
@@ -71,6 +69,8 @@ private:
     sqlite3_stmt* takeKept(const std::string& sql);
     void giveBack(const std::string& sql, sqlite3_stmt* stmt);
     void finalizeKept();
+    // This connection's changes were undone.
+    void noteRollback() { ++rollbacks_; }
     void link();
     void unlink();
 

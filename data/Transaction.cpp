@@ -48,7 +48,6 @@ bool Transaction::commit() {
 
 void Transaction::rollBack() {
     finished_ = true;
-    connection_.noteRollback();
     // A connection closed meanwhile (a restore) holds no transaction to undo.
     if (!connection_.isOpen())
         return;

@@ -6,6 +6,7 @@
 #include "data/KeyCode.h"
 #include "data/Names.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -452,6 +453,114 @@ private slots:
         QVERIFY(items.Update({{"Size", "SMALL"}}));
         QCOMPARE(folder.scalar("SELECT Size FROM Items WHERE ItemCode = 'IC-0001'"),
                  QVariant("SMALL"));
+    }
+
+    void longListsKeepTheirOrder_data() {
+        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QString>("searchText");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstNumber"); // the code number of row 0
+        QTest::addColumn<int>("step");        // how the number changes from row to row
+        QTest::newRow("table order") << ""
+                                     << "" << 2500 << 2499 << -1;
+        QTest::newRow("sorted by code") << "ItemCode"
+                                        << "" << 2500 << 0 << 1;
+        // A search lists the stored query in its own order.
+        QTest::newRow("searched") << "ItemCode"
+                                  << "ic-1" << 1000 << 1999 << -1;
+    }
+    void longListsKeepTheirOrder() {
+        QFETCH(QString, orderBy);
+        QFETCH(QString, searchText);
+        QFETCH(int, rows);
+        QFETCH(int, firstNumber);
+        QFETCH(int, step);
+        TestFolder folder;
+        // Codes stored from the highest down, so table order and code order differ.
+        folder.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2499) "
+            "INSERT INTO Items SELECT printf('IC-%04d', 2499 - i), 'ITEM', NULL, NULL "
+            "FROM n");
+        Adodc items({data::query::ItemsQuery, {}, orderBy});
+        if (searchText.isEmpty())
+            QVERIFY(items.Refresh());
+        else
+            QVERIFY(items.search(data::query::ItemsQuery, {"ItemCode"}, searchText));
+        const auto code = [](int number) {
+            return QString("IC-%1").arg(number, 4, 10, QChar('0'));
+        };
+        QCOMPARE(items.RecordCount(), rows);
+        for (const int row : {0, 63, 64, 999, 1023, 1024, rows / 2, rows - 65, rows - 1})
+            if (row < rows)
+                QCOMPARE(items.text(row, 0), code(firstNumber + step * row));
+        QCOMPARE(items.text(rows, 0), QString());
+        for (const int row : {rows - 1, rows / 2 + 7, 3}) {
+            QVERIFY(items.scan({Condition::equals("ItemCode", code(firstNumber + step * row))}));
+            QCOMPARE(items.currentRow(), row);
+            items.MovePrevious();
+            QCOMPARE(items.text("ItemCode"), code(firstNumber + step * (row - 1)));
+        }
+        items.MoveLast();
+        QCOMPARE(items.text(0), code(firstNumber + step * (rows - 1)));
+
+        // The same moves on a list nobody has counted yet.
+        Adodc uncounted({data::query::ItemsQuery, {}, orderBy});
+        if (searchText.isEmpty())
+            QVERIFY(uncounted.Refresh());
+        else
+            QVERIFY(uncounted.search(data::query::ItemsQuery, {"ItemCode"}, searchText));
+        QCOMPARE(uncounted.text("ItemCode"), code(firstNumber));
+        uncounted.MoveLast();
+        uncounted.MovePrevious();
+        QCOMPARE(uncounted.text("ItemCode"), code(firstNumber + step * (rows - 2)));
+        QVERIFY(uncounted.scan({Condition::equals("ItemCode", code(firstNumber + step * 700))}));
+        uncounted.MoveNext();
+        QCOMPARE(uncounted.text("ItemCode"), code(firstNumber + step * 701));
+        QCOMPARE(uncounted.currentRow(), 701);
+        QCOMPARE(uncounted.RecordCount(), rows);
+    }
+
+    void movesInAnUncountedListKeepNullsFirst() {
+        TestFolder folder;
+        addItem(folder, "IC-0001", "C");
+        addItem(folder, QVariant(), "A");
+        addItem(folder, QVariant(), "B");
+        Adodc items({data::query::ItemsQuery, {}, "ItemCode"});
+        QVERIFY(items.Refresh());
+        QStringList backwards;
+        for (items.MoveLast(); items.hasCurrent(); items.MovePrevious())
+            backwards << items.text("ItemDescription");
+        QCOMPARE(backwards, (QStringList{"C", "B", "A"}));
+        QVERIFY(items.Refresh());
+        QStringList forwards;
+        for (; items.hasCurrent(); items.MoveNext())
+            forwards << items.text("ItemDescription");
+        QCOMPARE(forwards, (QStringList{"A", "B", "C"}));
+    }
+
+    void dropDownListMovesAsAList() {
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN");
+        addItem(folder, "IC-0001", "INK");
+        addItem(folder, "IC-0002", "PAD");
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        data::BoundCombo combo(nullptr, items, "ItemDescription");
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_F4);
+        QAbstractItemView* popup = combo.view();
+        QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+        QCOMPARE(popup->model()->rowCount(), 3);
+        QTest::keyClick(popup, Qt::Key_End);
+        QCOMPARE(popup->currentIndex().data().toString(), QString("PAD"));
+        QTest::keyClick(popup, Qt::Key_Home);
+        QCOMPARE(popup->currentIndex().data().toString(), QString("PEN"));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(combo.currentText(), QString("INK"));
     }
 
     void boundControlsFollowRequeries() {

@@ -55,6 +55,16 @@ struct MovementFixture {
             return {};
         return {rows[0][0].toDouble(), rows[0][1].toDouble()};
     }
+    // StockIssue and StockOnHand of every row of the item, in stored order.
+    QList<QList<double>> balances(const QString& code) const {
+        QList<QList<double>> all;
+        for (const QVariantList& row :
+             folder.rows("SELECT StockIssue, StockOnHand FROM Inventory WHERE ItemCode = ? "
+                         "ORDER BY rowid",
+                         {code}))
+            all << QList<double>{row[0].toDouble(), row[1].toDouble()};
+        return all;
+    }
     int count(const QString& table) const {
         return folder.scalar(QString("SELECT count(*) FROM \"%1\"").arg(table)).toInt();
     }

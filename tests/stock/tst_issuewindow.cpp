@@ -296,6 +296,25 @@ private slots:
         QCOMPARE(window.Label1->text(), QString("INO-0000"));
     }
 
+    // Of two inventory rows with the item's code, the pick reads and the issue changes the
+    // first only.
+    void onlyTheItemsFirstRowChanges() {
+        IssueWindow open;
+        open.addInventory("IC-0000", 10, 0);
+        open.addInventory("IC-0000", 50, 0);
+        // 12 is above the first row's stock, though not the second's.
+        open.enterMovement("PENCIL", "12");
+        QCOMPARE(described(open.messages.last()), insufficient);
+        pickItem(open.window, "PENCIL");
+        QCOMPARE(open.window.Label14->text(), QString("10"));
+        QTest::keyClicks(open.window.DataCombo1, "REYES");
+        pressEnter();
+        typeEnter("3");
+        pressEnter();
+        QCOMPARE(open.messages.texts().last(), QString("Transaction Complete"));
+        QCOMPARE(open.balances("IC-0000"), (QList<QList<double>>{{3, 7}, {0, 50}}));
+    }
+
     // The level is tested again when the issue is written.
     void saveRefusesALimitedUser() {
         IssueWindow open;

@@ -253,6 +253,19 @@ private slots:
         QCOMPARE(window.Label1->text(), QString("RNO-0000"));
     }
 
+    // Of two inventory rows with the item's code, the first is read at the pick and is the
+    // one the return changes.
+    void onlyTheItemsFirstRowChanges() {
+        ReturnWindow open;
+        open.addInventory("IC-0000", 5, 2);
+        open.addInventory("IC-0000", 50, 9);
+        open.enterMovement("PENCIL", "2");
+        QCOMPARE(displays(open.window), (QStringList{"5", "0", "7"}));
+        pressEnter();
+        QCOMPARE(open.messages.texts(), QStringList{"Transaction Complete"});
+        QCOMPARE(open.balances("IC-0000"), (QList<QList<double>>{{0, 7}, {9, 50}}));
+    }
+
     // The level is tested again when the return is written.
     void saveRefusesALimitedUser() {
         ReturnWindow open;
