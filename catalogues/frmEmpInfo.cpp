@@ -263,7 +263,7 @@ void frmEmpInfo::clearFields() {
     Text2->clear();
     Text3->clear();
     Text4->clear();
-    DataCombo1->setEditText({});
+    DataCombo1->setListText({});
     loadedEmpID_.clear();
 }
 
@@ -393,7 +393,7 @@ void frmEmpInfo::DataGrid1_Enter() {
     Text2->setText(Adodc1.text(col::Firstname));
     Text3->setText(Adodc1.text(col::MI));
     Text4->setText(Adodc1.text(col::Designation));
-    DataCombo1->setEditText(Adodc1.text(col::Department));
+    DataCombo1->setListText(Adodc1.text(col::Department));
     loadedEmpID_ = Label1->text();
     lockEntry(true);
     showRecordOptions(*this, state_, this);

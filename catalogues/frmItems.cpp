@@ -134,7 +134,7 @@ void frmItems::ItemCode_Autonum() {
 void frmItems::clearFields() {
     Text1->clear();
     Text2->clear();
-    DataCombo1->setEditText({});
+    DataCombo1->setListText({});
     Text1->setFocus();
 }
 
@@ -250,7 +250,7 @@ void frmItems::DataGrid1_Enter() {
 
 void frmItems::DisplaySupplier() {
     if (Adodc2.Refresh() && Adodc2.scan({data::Condition::equals(0, Label10->text())}))
-        DataCombo1->setEditText(Adodc2.text(1));
+        DataCombo1->setListText(Adodc2.text(1));
 }
 
 } // namespace catalogues

@@ -309,11 +309,17 @@ void frmSupplier::Command2_Click() {
     Command2->setEnabled(false);
 }
 
+// The focus goes where the user works next: into the panel's list, or back to the button that
+// shows the panel again.
 void frmSupplier::showSupplies(bool shown) {
     Frame1->setVisible(shown);
     Picture1->setVisible(!shown);
     Command4->setVisible(!shown);
     Command5->setVisible(shown);
+    if (shown)
+        DataCombo1->setFocus();
+    else
+        Command4->setFocus();
 }
 
 void frmSupplier::DataCombo1_Click() {

@@ -181,15 +181,17 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
             [this] { keptText_ = currentText(); });
     // The row of that very text stays the list's current row, so that the arrow keys go on
     // from it.
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        // Found by the data control, which reads no row it does not need.
-        setCurrentIndex(source_.find({Condition::equals(listField_, keptText_)}));
-        setEditText(keptText_);
-    });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { setListText(keptText_); });
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!leaving_)
             emit chosen(index);
     });
+}
+
+void BoundCombo::setListText(const QString& text) {
+    // Found by the data control, which reads no row it does not need.
+    setCurrentIndex(source_.find({Condition::equals(listField_, text)}));
+    setEditText(text);
 }
 
 void BoundCombo::focusOutEvent(QFocusEvent* event) {

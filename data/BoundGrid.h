@@ -39,6 +39,10 @@ public:
 
     Adodc& rowSource() const { return source_; }
 
+    // Shows the text in the list's box; the listed entry of that very text becomes the current
+    // one (none when no entry has it), so that the arrow keys go on from what the box shows.
+    void setListText(const QString& text);
+
 signals:
     // An entry chosen: clicked in the popup, or picked there or in the closed list with the
     // arrow keys (and Enter). Leaving the list with a listed name typed into it chooses none.

@@ -28,10 +28,43 @@ Qt::WindowFlags flagsFor(TitleBar titleBar) {
     return Qt::Dialog;
 }
 
+// The single border of a window without a title bar: a line around the window's edge, drawn
+// over every control and passing every click and key on.
+class WindowBorder : public QWidget {
+public:
+    explicit WindowBorder(QWidget* window) : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            coverWindow();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    void coverWindow() {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+};
+
 } // namespace
 
-FormWindow::FormWindow(TitleBar titleBar, QWidget* parent)
-    : QDialog(parent, flagsFor(titleBar)), titleBar_(titleBar) {}
+FormWindow::FormWindow(TitleBar titleBar, QWidget* parent) : QDialog(parent, flagsFor(titleBar)) {
+    // A window without a title bar draws its own single border, above its controls.
+    if (titleBar == TitleBar::None)
+        new WindowBorder(this);
+}
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     // Escape never closes the window. Enter that no control took for itself presses no
@@ -42,16 +75,6 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void FormWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    if (titleBar_ != TitleBar::None)
-        return;
-    // A frameless window draws its own single border.
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QColor headingBandColour() {

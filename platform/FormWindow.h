@@ -27,10 +27,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TitleBar titleBar_;
 };
 
 // Colour of the heading band behind a window's title.

@@ -373,6 +373,31 @@ private slots:
         QVERIFY(run.messages.texts().isEmpty());
     }
 
+    // By keyboard: Enter on "View Supplies" takes the focus into the panel's list, whose
+    // arrow keys pick at once; Enter on "Hide Supplies" gives the focus back to "View
+    // Supplies", so the same key shows the panel again.
+    void suppliesPanelByKeyboard() {
+        CatalogueRun run;
+        addSuppliers(run, 2);
+        run.addItem("IC-0000", "BOND PAPER", "A4", "SUP-0000");
+        frmSupplier window(run.state);
+        QVERIFY(showActive(window));
+        window.Command4->setFocus();
+        QTest::keyClick(window.Command4, Qt::Key_Return);
+        QVERIFY(window.Frame1->isVisible());
+        QCOMPARE(focused(), window.DataCombo1);
+        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        QCOMPARE(gridColumn(window.DataGrid2, 0), QStringList{"IC-0000"});
+
+        window.Command5->setFocus();
+        QTest::keyClick(window.Command5, Qt::Key_Return);
+        QVERIFY(!window.Frame1->isVisible());
+        QCOMPARE(focused(), window.Command4);
+        QTest::keyClick(window.Command4, Qt::Key_Return);
+        QVERIFY(window.Frame1->isVisible());
+        QCOMPARE(focused(), window.DataCombo1);
+    }
+
     // Save and "Update Changes" test the level themselves: a limited user is refused.
     void limitedUserIsRefusedAtEveryWrite() {
         CatalogueRun run(data::limitedLevel);
