@@ -70,11 +70,6 @@ frmDep::frmDep(const data::SignInState& state, QWidget* parent)
     Text1->setFocus();
 }
 
-// Hidden while its list still exists: hiding repaints the grid, which reads the list.
-frmDep::~frmDep() {
-    hide();
-}
-
 void frmDep::Text1_Change() {
     Adodc1.search(data::query::DepQuery, {departmentColumn}, Text1->text());
 }

@@ -23,7 +23,6 @@ class frmDep : public platform::FormWindow {
     Q_OBJECT
 public:
     explicit frmDep(const data::SignInState& state, QWidget* parent = nullptr);
-    ~frmDep() override;
 
     // The box's name against the listed names: a name listed already is refused and the box
     // emptied; a new one is saved.

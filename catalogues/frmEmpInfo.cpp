@@ -176,11 +176,6 @@ frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
     Text1->setFocus();
 }
 
-// Hidden while its lists still exist: hiding repaints the grid, which reads the list.
-frmEmpInfo::~frmEmpInfo() {
-    hide();
-}
-
 QString frmEmpInfo::headingText() const {
     return Label9->text();
 }

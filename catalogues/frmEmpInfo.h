@@ -29,7 +29,6 @@ class frmEmpInfo : public platform::FormWindow, public RecordOptions {
     Q_OBJECT
 public:
     explicit frmEmpInfo(const data::SignInState& state, QWidget* parent = nullptr);
-    ~frmEmpInfo() override;
 
     // Another listed employee with the typed last name, first name and middle initial is
     // refused (the boxes emptied, the next code shown); with none the focus goes on.

@@ -111,10 +111,6 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     Form_Load();
 }
 
-frmItems::~frmItems() {
-    hide();
-}
-
 void frmItems::Form_Load() {
     platform::placeWindow(this, {5400, 2200, 5745, 6690});
     Command1->setEnabled(false);

@@ -22,8 +22,6 @@ class frmItems : public platform::FormWindow {
     Q_OBJECT
 public:
     explicit frmItems(const data::SignInState& state, QWidget* parent = nullptr);
-    // Hidden before its data controls go, so that no control reads them once they are gone.
-    ~frmItems() override;
 
     void DisplaySupplier();
     void SearchDuplicate();

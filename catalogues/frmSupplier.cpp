@@ -160,10 +160,6 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Form_Load();
 }
 
-frmSupplier::~frmSupplier() {
-    hide();
-}
-
 void frmSupplier::Form_Load() {
     platform::placeWindow(this, {3900, 2200, 9120, 8430});
     SupCode_Autonum();

@@ -22,8 +22,6 @@ class frmSupplier : public platform::FormWindow, public RecordOptions {
     Q_OBJECT
 public:
     explicit frmSupplier(const data::SignInState& state, QWidget* parent = nullptr);
-    // Hidden before its data controls go, so that no control reads them once they are gone.
-    ~frmSupplier() override;
 
     void DisplaySupplier();
     void SearchDuplicateWebSite();

@@ -5,35 +5,43 @@
 #include <QAbstractTableModel>
 #include <QCompleter>
 #include <QHeaderView>
+#include <QPointer>
 
 namespace data {
 
 namespace {
 
-// Presents a data control's rows to a view, reading cells straight from it.
+// Presents a data control's rows to a view, reading cells straight from it. A data control
+// that is gone (its window's members are destroyed before the window's controls) holds no
+// rows, so a view that is still shown reads nothing of it.
 class AdodcModel : public QAbstractTableModel {
 public:
     AdodcModel(QObject* parent, Adodc& source, std::vector<GridColumn> columns)
-        : QAbstractTableModel(parent), source_(source), fixed_(std::move(columns)) {
-        connect(&source_, &Adodc::rowsChanged, this, [this] {
+        : QAbstractTableModel(parent), source_(&source), fixed_(std::move(columns)) {
+        connect(&source, &Adodc::rowsChanged, this, [this] {
             beginResetModel();
             resolveColumns();
+            endResetModel();
+        });
+        connect(&source, &QObject::destroyed, this, [this] {
+            beginResetModel();
             endResetModel();
         });
         resolveColumns();
     }
 
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : source_.RecordCount();
+        return parent.isValid() || !source_ ? 0 : source_->RecordCount();
     }
     int columnCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(shown_.size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (role != Qt::DisplayRole || !index.isValid() || !source_)
             return {};
-        return source_.text(index.row(), shown_[static_cast<std::size_t>(index.column())].position);
+        return source_->text(index.row(),
+                             shown_[static_cast<std::size_t>(index.column())].position);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -59,17 +67,17 @@ private:
     void resolveColumns() {
         shown_.clear();
         if (fixed_.empty()) {
-            const QStringList names = source_.columnNames();
+            const QStringList names = source_->columnNames();
             for (int i = 0; i < names.size(); ++i)
                 shown_.push_back({i, names[i], 1500});
             return;
         }
         for (const GridColumn& column : fixed_)
             shown_.push_back(
-                {source_.columnIndex(column.column), column.caption, column.widthTwips});
+                {source_->columnIndex(column.column), column.caption, column.widthTwips});
     }
 
-    Adodc& source_;
+    QPointer<Adodc> source_;
     std::vector<GridColumn> fixed_;
     std::vector<Shown> shown_;
 };
@@ -78,25 +86,28 @@ private:
 class ListFieldModel : public QAbstractListModel {
 public:
     ListFieldModel(QObject* parent, Adodc& source, QString field)
-        : QAbstractListModel(parent), source_(source), field_(std::move(field)) {
-        connect(&source_, &Adodc::rowsChanged, this, [this] {
+        : QAbstractListModel(parent), source_(&source), field_(std::move(field)) {
+        const auto reset = [this] {
             beginResetModel();
             endResetModel();
-        });
+        };
+        connect(&source, &Adodc::rowsChanged, this, reset);
+        connect(&source, &QObject::destroyed, this, reset);
     }
 
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : source_.RecordCount();
+        return parent.isValid() || !source_ ? 0 : source_->RecordCount();
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || !source_)
             return {};
-        return source_.text(index.row(), source_.columnIndex(field_));
+        return source_->text(index.row(), source_->columnIndex(field_));
     }
 
 private:
-    Adodc& source_;
+    // As in AdodcModel: a data control that is gone holds no rows.
+    QPointer<Adodc> source_;
     QString field_;
 };
 
@@ -117,7 +128,7 @@ protected:
 } // namespace
 
 BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> columns)
-    : QTableView(parent), source_(source) {
+    : QTableView(parent), source_(&source) {
     auto* model = new AdodcModel(this, source, std::move(columns));
     setModel(model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,10 +148,10 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
     // The row the user moves to becomes the data control's current row, and back.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() != source_.currentRow())
-                    source_.setCurrentRow(current.row());
+                if (source_ && current.isValid() && current.row() != source_->currentRow())
+                    source_->setCurrentRow(current.row());
             });
-    connect(&source_, &Adodc::currentChanged, this, [this](int row) {
+    connect(&source, &Adodc::currentChanged, this, [this](int row) {
         if (row < 0) {
             // No row current (a scan that found nothing): the grid shows none either, so a
             // click on any row makes it current again.
@@ -153,7 +164,7 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
 }
 
 BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField)
-    : QComboBox(parent), source_(rowSource), listField_(listField) {
+    : QComboBox(parent), source_(&rowSource), listField_(listField) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setModel(new ListFieldModel(this, rowSource, listField));
@@ -190,7 +201,7 @@ BoundCombo::BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listFie
 
 void BoundCombo::setListText(const QString& text) {
     // Found by the data control, which reads no row it does not need.
-    setCurrentIndex(source_.find({Condition::equals(listField_, text)}));
+    setCurrentIndex(source_ ? source_->find({Condition::equals(listField_, text)}) : -1);
     setEditText(text);
 }
 

@@ -3,6 +3,7 @@
 #include "data/Adodc.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTableView>
 
 #include <vector>
@@ -24,10 +25,11 @@ public:
     // Without columns the grid shows every column under its own name.
     BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> columns = {});
 
-    Adodc& source() const { return source_; }
+    Adodc& source() const { return *source_; }
 
 private:
-    Adodc& source_;
+    // Gone before the grid when the window's members go first: the grid then shows no rows.
+    QPointer<Adodc> source_;
 };
 
 // Drop-down list over one column of a data control; its text is the value chosen or typed,
@@ -37,7 +39,7 @@ class BoundCombo : public QComboBox {
 public:
     BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField);
 
-    Adodc& rowSource() const { return source_; }
+    Adodc& rowSource() const { return *source_; }
 
     // Shows the text in the list's box; the listed entry of that very text becomes the current
     // one (none when no entry has it), so that the arrow keys go on from what the box shows.
@@ -52,7 +54,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    Adodc& source_;
+    // Gone before the list when the window's members go first: the list then holds no rows.
+    QPointer<Adodc> source_;
     QString listField_;
     QString keptText_;
     bool leaving_ = false;

@@ -121,11 +121,6 @@ frmInventory::frmInventory(const ReportCaller& caller)
     Text1->setFocus();
 }
 
-// Hidden while its data control still lives: the bound controls read it as they hide.
-frmInventory::~frmInventory() {
-    hide();
-}
-
 void frmInventory::Text1_Change() {
     Adodc1.search(data::query::InventoryQuery, {inventory::ItemCode, inventory::Description},
                   Text1->text());

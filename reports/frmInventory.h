@@ -22,7 +22,6 @@ class frmInventory : public platform::FormWindow {
     Q_OBJECT
 public:
     explicit frmInventory(const ReportCaller& caller);
-    ~frmInventory() override;
 
     QLabel* Image3 = nullptr;
     QLabel* Label2 = nullptr;

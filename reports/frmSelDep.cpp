@@ -18,11 +18,6 @@ frmSelDep::frmSelDep(const ReportCaller& caller)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-// Hidden while its data control still lives: the bound controls read it as they hide.
-frmSelDep::~frmSelDep() {
-    hide();
-}
-
 void frmSelDep::Command1_Click() {
     if (DataCombo1->currentText().isEmpty()) {
         platform::msgBox("No Employees to view.!", platform::Icon::Critical, "Select Department");

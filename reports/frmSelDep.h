@@ -11,7 +11,6 @@ class frmSelDep : public PickerWindow {
     Q_OBJECT
 public:
     explicit frmSelDep(const ReportCaller& caller);
-    ~frmSelDep() override;
 
 private:
     void Command1_Click();

@@ -38,11 +38,6 @@ frmSelSup::frmSelSup(const ReportCaller& caller)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-// Hidden while its data control still lives: the bound controls read it as they hide.
-frmSelSup::~frmSelSup() {
-    hide();
-}
-
 void frmSelSup::DataCombo1_Click() {
     if (!Adodc2.Refresh() || Adodc2.RecordCount() == 0)
         return;

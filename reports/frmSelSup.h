@@ -16,7 +16,6 @@ public:
     static inline const QString receivedItemsMode = "1";
 
     explicit frmSelSup(const ReportCaller& caller);
-    ~frmSelSup() override;
 
     // Re-reads the supplier list and finds the row of the supplier picked last, whose entry
     // becomes the list's current one.
