@@ -19,7 +19,10 @@ struct ReportControl {
     ControlKind kind = ControlKind::Label;
     // A line runs from the top left to the bottom right corner of its rectangle.
     platform::TwipsRect rect;
-    QString caption;   // a label's text; may hold the page codes %D, %p and %P
+    QString caption; // a label's text
+    // A caption with page codes: %D the long date, %p the page number, %P the page count.
+    // Other captions (a title value, a signatory) print exactly as written.
+    bool pageCodes = false;
     QString dataField; // a text box's column of the command
     QFont font;
     QColor foreColor = Qt::black;    // text, line and outline colour

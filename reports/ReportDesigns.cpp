@@ -47,6 +47,11 @@ ReportControl label(QString name, platform::TwipsRect rect, QString caption, QFo
     return control;
 }
 
+ReportControl pageCodes(ReportControl label) {
+    label.pageCodes = true;
+    return label;
+}
+
 ReportControl shape(QString name, platform::TwipsRect rect, std::optional<QColor> fill = {}) {
     ReportControl control;
     control.name = std::move(name);
@@ -234,14 +239,14 @@ void addPageFooter(ReportSection& section, const Layout& layout) {
     const QString asOf = "As of : ";
     const int asOfWidth = fittingWidth(verdana(), asOf);
     section.controls.push_back(label("Label33", {0, dateTop, asOfWidth, 255}, asOf, verdana()));
-    section.controls.push_back(
-        label("Label34", {asOfWidth - 60, dateTop, 4500, 255}, "%D", verdana(8.25, true)));
-    section.controls.push_back(
-        label("Label35", {width - 1680, dateTop, 660, 255}, "%p", verdana(), Qt::AlignRight));
+    section.controls.push_back(pageCodes(
+        label("Label34", {asOfWidth - 60, dateTop, 4500, 255}, "%D", verdana(8.25, true))));
+    section.controls.push_back(pageCodes(
+        label("Label35", {width - 1680, dateTop, 660, 255}, "%p", verdana(), Qt::AlignRight)));
     section.controls.push_back(
         label("Label36", {width - 1020, dateTop, 360, 255}, "of", verdana(), Qt::AlignHCenter));
-    section.controls.push_back(
-        label("Label37", {width - 660, dateTop, 660, 255}, "%P", verdana(), Qt::AlignRight));
+    section.controls.push_back(pageCodes(
+        label("Label37", {width - 660, dateTop, 660, 255}, "%P", verdana(), Qt::AlignRight)));
 }
 
 ReportDesign designOf(const Layout& layout) {

@@ -181,7 +181,7 @@ QString ReportDocument::text(int page, const PlacedBand& band, const ReportContr
     switch (control.kind) {
     case ControlKind::Label: {
         QString caption = control.caption;
-        if (!caption.contains(u'%'))
+        if (!control.pageCodes)
             return caption;
         return caption.replace("%D", longDate_)
             .replace("%p", QString::number(page + 1))

@@ -35,8 +35,8 @@ using Progress = std::function<bool(int done, int total)>;
 
 // A report with its rows, laid out into pages: the report header on the first page, the page
 // header at the top and the page footer at the bottom of every page, one detail band per row
-// and the report footer after the last. Page codes in captions read %D (the long date given),
-// %p (the page number) and %P (the number of pages).
+// and the report footer after the last. Captions marked for page codes read %D as the long
+// date given, %p as the page number and %P as the number of pages.
 class ReportDocument {
 public:
     // Letter paper, in twips.

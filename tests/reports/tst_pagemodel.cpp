@@ -191,6 +191,8 @@ void PageModelTest::titleValueOnlyWhenGiven() {
     // Nothing of the earlier showing stays with the report.
     QCOMPARE(titleLine(Report::Items, std::nullopt), "List of Items : ");
     QCOMPARE(titleLine(Report::Employee, "SAN JUAN"), "List of Employees : SAN JUAN");
+    // A typed value is printed as typed, page codes and all.
+    QCOMPARE(titleLine(Report::Employee, "50%P OFF %D %p"), "List of Employees : 50%P OFF %D %p");
 }
 
 // A value wider than its column wraps: its row grows to hold every line, the frame and the
