@@ -205,7 +205,7 @@ void Context::seed(const QString& table) {
     check(sqlite3_exec(raw_, "COMMIT; ANALYZE;", nullptr, nullptr, nullptr), raw_, "commit");
 }
 
-RawQuery::RawQuery(const Context& context, const char* sql) : db_(context.raw()) {
+RawQuery::RawQuery(sqlite3* db, const char* sql) : db_(db) {
     check(sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr), db_, sql);
 }
 
@@ -257,9 +257,15 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
                               nullptr, nullptr),
                  raw, "pragmas");
 
+    sqlite3* elsewhere = nullptr;
+    bench::check(sqlite3_open_v2(data::databasePath().toUtf8().constData(), &elsewhere,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 elsewhere, "open");
+    sqlite3_busy_timeout(elsewhere, 2000);
+
     std::vector<bench::Figure> figures;
     {
-        bench::Context context(rows, raw);
+        bench::Context context(rows, raw, elsewhere);
         for (const bench::Registered& registered : bench::registry()) {
             if (!only.isEmpty() && std::none_of(only.begin(), only.end(), [&](const QString& part) {
                     return registered.name.contains(part);
@@ -286,6 +292,7 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
     }
     QString ignored;
     data::Connection::closeAll(&ignored);
+    sqlite3_close(elsewhere);
     sqlite3_close(raw);
     platform::setProgramFolder({});
     return figures;

@@ -126,11 +126,11 @@ struct ReceiveRun {
         QTest::mouseClick(save(), Qt::LeftButton);
     }
 
-    QStringList messages_() const {
-        QStringList described_;
+    QStringList shown() const {
+        QStringList lines;
         for (const platform::Message& message : messages.messages)
-            described_ << described(message);
-        return described_;
+            lines << described(message);
+        return lines;
     }
 
     TestFolder folder;
@@ -296,7 +296,7 @@ void ReceiveTest::quantityCheck() {
     run.pickItem(0);
     run.enterQuantity(typed);
     if (!message.isEmpty()) {
-        QCOMPARE(run.messages_(), QStringList{message});
+        QCOMPARE(run.shown(), QStringList{message});
         QCOMPARE(run.quantity()->text(), QString());
         QVERIFY(run.quantity()->hasFocus());
         QVERIFY(!run.save()->isEnabled());
@@ -307,7 +307,7 @@ void ReceiveTest::quantityCheck() {
     QVERIFY(run.save()->isEnabled());
     QVERIFY(run.save()->hasFocus());
     QTest::keyClick(run.save(), Qt::Key_Return);
-    QCOMPARE(run.messages_(), QStringList{complete});
+    QCOMPARE(run.shown(), QStringList{complete});
     QCOMPARE(receiptsOf(run.folder),
              QList<QStringList>{receipt(1, "ACME TRADING", "IC-0000", "PENCIL", "BOX", stored)});
     const double value = stored.toDouble();
@@ -361,8 +361,7 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
     QCOMPARE(receiptsOf(run.folder),
              (QList<QStringList>{receipt(1, "ACME TRADING", "IC-0000", "PENCIL", "BOX", "8"),
                                  receipt(2, "ACME TRADING", "IC-0000", "PENCIL", "BOX", "7")}));
-    QCOMPARE(run.messages_(),
-             (QStringList{complete, complete, complete, complete, updated, updated}));
+    QCOMPARE(run.shown(), (QStringList{complete, complete, complete, complete, updated, updated}));
 }
 
 void ReceiveTest::correctionInPlace_data() {
@@ -405,7 +404,7 @@ void ReceiveTest::correctionInPlace() {
 
     run.enterQuantity(typed);
     QTest::keyClick(run.save(), Qt::Key_Return);
-    QCOMPARE(run.messages_(), QStringList{updated});
+    QCOMPARE(run.shown(), QStringList{updated});
     const QString kept = typed == shown ? stored : typed;
     QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept.toDouble());
     QCOMPARE(receiptsOf(run.folder)[0].mid(6), (QStringList{"12/30/2026", "CRUZ, JO  P."}));
@@ -445,7 +444,7 @@ void ReceiveTest::correctionHiddenBySearch() {
 
     run.enterQuantity("12");
     QTest::mouseClick(run.save(), Qt::LeftButton);
-    QCOMPARE(run.messages_(), QStringList{updated});
+    QCOMPARE(run.shown(), QStringList{updated});
     QCOMPARE(run.folder.scalar("SELECT count(*) FROM Receive").toInt(), 2);
     QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive WHERE TransNo = 1").toDouble(), 12.0);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{12, 0, 0, 12}}));
@@ -470,7 +469,7 @@ void ReceiveTest::newReceiptAfterPickingAnotherItem() {
     QTest::keyClick(run.items(), Qt::Key_Return);
     run.enterQuantity("4");
     QTest::mouseClick(run.save(), Qt::LeftButton);
-    QCOMPARE(run.messages_(), QStringList{complete});
+    QCOMPARE(run.shown(), QStringList{complete});
     QCOMPARE(receiptsOf(run.folder).size(), 2);
     QCOMPARE(receiptsOf(run.folder)[0][5], QString("10"));
     QCOMPARE(receiptsOf(run.folder)[1],
@@ -493,7 +492,7 @@ void ReceiveTest::saveNeedsEveryField() {
     QTest::mouseClick(run.save(), Qt::LeftButton);
     const QString incomplete =
         described(Icon::Critical, "Save Data Failed", "Please complete the fields.!");
-    QCOMPARE(run.messages_(), (QStringList{complete, incomplete}));
+    QCOMPARE(run.shown(), (QStringList{complete, incomplete}));
     QVERIFY(!run.save()->isEnabled());
     QCOMPARE(receiptsOf(run.folder).size(), 1);
 
@@ -501,7 +500,7 @@ void ReceiveTest::saveNeedsEveryField() {
     run.enterQuantity("2");
     run.quantity()->setText("2x");
     QTest::mouseClick(run.save(), Qt::LeftButton);
-    QCOMPARE(run.messages_().last(),
+    QCOMPARE(run.shown().last(),
              described(Icon::Critical, "Invalid Input", "Input numbers only.!"));
     QCOMPARE(receiptsOf(run.folder).size(), 1);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{3, 0, 0, 3}}));
@@ -546,12 +545,12 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
 
     QCOMPARE(receiptsOf(run.folder), receiptsBefore);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), balancesBefore);
-    const QStringList shown = run.messages_();
-    QCOMPARE(shown.size(), 2);
-    QVERIFY(shown[0].startsWith("critical | Database Error | "));
-    QVERIFY(shown[0].contains("disk I/O error"));
-    QCOMPARE(shown[1], described(Icon::Critical, "Save Data Failed",
-                                 unsaved + "\nNothing was saved: the stock balance is unchanged."));
+    const QStringList told = run.shown();
+    QCOMPARE(told.size(), 2);
+    QVERIFY(told[0].startsWith("critical | Database Error | "));
+    QVERIFY(told[0].contains("disk I/O error"));
+    QCOMPARE(told[1], described(Icon::Critical, "Save Data Failed",
+                                unsaved + "\nNothing was saved: the stock balance is unchanged."));
     // The fields stay for another try, which a new quantity check starts.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
     QVERIFY(!run.save()->isEnabled());
@@ -566,7 +565,7 @@ void ReceiveTest::correctionWithoutStockRow() {
     const QList<QStringList> before = receiptsOf(run.folder);
     run.open();
     run.correct(0, "12");
-    QCOMPARE(run.messages_(),
+    QCOMPARE(run.shown(),
              QStringList{described(Icon::Critical, "Save Data Failed",
                                    "The receipt could not be corrected.\n"
                                    "The item has no row in the Inventory.\n"
