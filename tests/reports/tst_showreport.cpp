@@ -95,6 +95,8 @@ void ShowReportTest::previewPagedByKeyboard() {
                            });
                            QTest::keySequence(&preview, QKeySequence::Print);
                            QVERIFY(printDialog);
+                           QTest::keyClick(&preview, Qt::Key_Escape);
+                           QVERIFY(!preview.isVisible());
                        }));
 }
 
