@@ -79,8 +79,9 @@ private:
         // Advances of the ASCII characters, for a quick test that a text fits.
         std::array<double, 128> ascii{};
 
-        // Whether the text fits on one line of the width; a short ASCII text is told by its
-        // characters' advances, with room to spare, any other by laying it out.
+        // Whether the text fits on one line of the width (a line break never does); a short
+        // ASCII text is told by its characters' advances, with room to spare, any other by
+        // laying it out.
         bool fits(const QString& text, double width) const;
     };
     const SizedFont& sizedFont(const ReportControl& control) const;
