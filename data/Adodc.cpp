@@ -329,16 +329,25 @@ void Adodc::move(int direction) {
         tries.push_back({beyondId, {rowId}});
     } else {
         const QString key = quoted(source_.orderBy);
-        Statement value(*connection_,
-                        QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
-                        Statement::Reuse::Kept);
-        value.bind(1, rowId);
-        if (!value.next()) {
-            setCurrent(-1);
-            return;
+        QVariant current;
+        if (const Cell* cell = currentCell(columnIndex(source_.orderBy))) {
+            if (cell->type == CellType::Text)
+                current = cell->text;
+            else if (cell->type != CellType::Null)
+                current = cell->number;
+        } else {
+            Statement value(
+                *connection_,
+                QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
+                Statement::Reuse::Kept);
+            value.bind(1, rowId);
+            if (!value.next()) {
+                setCurrent(-1);
+                return;
+            }
+            current = value.value(0);
         }
         // Rows without a value come first in the order.
-        const QVariant current = value.value(0);
         if (current.isValid()) {
             tries.push_back({key + " = ? AND " + beyondId, {current, rowId}});
             tries.push_back({key + (forward ? " > ?" : " < ?"), {current}});
