@@ -144,6 +144,7 @@ bool ReportDocument::layOut(int paperHeight, const Progress& progress) {
     for (int row = 0; row < rowCount; ++row) {
         if (progress && row % 256 == 0 && !progress(row, rowCount)) {
             pages_.clear();
+            paperHeight_ = 0; // laid out on no paper: the next printing lays it out again
             return false;
         }
         int height = detailHeight(row);

@@ -51,7 +51,8 @@ public:
     const ReportDesign& design() const { return design_; }
     const Recordset& rows() const { return rows_; }
 
-    // Lays the rows out on paper of the given height; false when cancelled (no pages then).
+    // Lays the rows out on paper of the given height; false when cancelled (no pages and no
+    // paper then).
     bool layOut(int paperHeight = letterHeight, const Progress& progress = {});
     int paperHeight() const { return paperHeight_; }
     const std::vector<ReportPage>& pages() const { return pages_; }

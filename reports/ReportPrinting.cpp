@@ -68,7 +68,9 @@ bool printReport(ReportDocument& document, QPrinter& printer, QWidget* progressP
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        *error = "The printer could not be started.";
+        *error = printer.outputFileName().isEmpty()
+                     ? QString("The printer could not be started.")
+                     : QString("The file %1 cannot be written.").arg(printer.outputFileName());
         return false;
     }
     LongStep step("Printing the report...", progressParent);

@@ -214,6 +214,7 @@ void ShowReportTest::cancelledLayoutLeavesNoPages() {
         return done < total / 2;
     }));
     QCOMPARE(document.pageCount(), 0);
+    QCOMPARE(document.paperHeight(), 0);
     QVERIFY(calls > 1);
 }
 
