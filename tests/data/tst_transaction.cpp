@@ -133,6 +133,19 @@ private slots:
         QCOMPARE(window.receipts.RecordCount(), 0);
     }
 
+    void requeryAfterARollbackRunDirectlyShowsTheStoredRows() {
+        TestFolder folder;
+        ReceiveWindow window;
+        QVERIFY(window.receipts.Refresh());
+        QVERIFY(window.connection->execute("BEGIN"));
+        QVERIFY(window.saveReceipt(1.0));
+        QVERIFY(window.receipts.Refresh());
+        QCOMPARE(window.receipts.RecordCount(), 1);
+        QVERIFY(window.connection->execute("ROLLBACK"));
+        QVERIFY(window.receipts.Refresh());
+        QCOMPARE(window.receipts.RecordCount(), 0);
+    }
+
     void failedCommitIsReportedAndUndone() {
         TestFolder folder;
         MessageRecorder messages;
