@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ double medianMilliseconds(const std::function<void()>& work, const std::function
 
 // The process's peak resident memory since the last reset, in MB (Linux).
 void resetPeakMemory() {
+    // Memory an earlier action freed goes back to the system first, so it is not counted here.
+    malloc_trim(0);
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -96,6 +99,8 @@ struct Figure {
 
     double ratio() const { return raw > 0 ? ours / raw : 0; }
     bool withinTarget() const {
+        if (own && own->ratioToo && ratio() > maxRatio)
+            return false;
         if (own)
             return rows != own->rows || (ours < own->milliseconds && peak < own->megabytes);
         if (ratio() > maxRatio)

@@ -61,6 +61,8 @@ struct OwnTarget {
     int rows;
     double milliseconds;
     double megabytes;
+    // Held to the ratio target as well (its raw side does the same work).
+    bool ratioToo = false;
 };
 
 // The two sides of one action. Each is run several times; the median counts. When given,
