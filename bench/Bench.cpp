@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ double medianMilliseconds(const std::function<void()>& work, const std::function
 
 // The process's peak resident memory since the last reset, in MB (Linux).
 void resetPeakMemory() {
+    // Memory an earlier action freed goes back to the system first, so it is not counted here.
+    malloc_trim(0);
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -96,6 +99,8 @@ struct Figure {
 
     double ratio() const { return raw > 0 ? ours / raw : 0; }
     bool withinTarget() const {
+        if (own && own->ratioToo && ratio() > maxRatio)
+            return false;
         if (own)
             return rows != own->rows || (ours < own->milliseconds && peak < own->megabytes);
         if (ratio() > maxRatio)
@@ -205,7 +210,7 @@ void Context::seed(const QString& table) {
     check(sqlite3_exec(raw_, "COMMIT; ANALYZE;", nullptr, nullptr, nullptr), raw_, "commit");
 }
 
-RawQuery::RawQuery(const Context& context, const char* sql) : db_(context.raw()) {
+RawQuery::RawQuery(sqlite3* db, const char* sql) : db_(db) {
     check(sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr), db_, sql);
 }
 
@@ -257,9 +262,15 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
                               nullptr, nullptr),
                  raw, "pragmas");
 
+    sqlite3* elsewhere = nullptr;
+    bench::check(sqlite3_open_v2(data::databasePath().toUtf8().constData(), &elsewhere,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 elsewhere, "open");
+    sqlite3_busy_timeout(elsewhere, 2000);
+
     std::vector<bench::Figure> figures;
     {
-        bench::Context context(rows, raw);
+        bench::Context context(rows, raw, elsewhere);
         for (const bench::Registered& registered : bench::registry()) {
             if (!only.isEmpty() && std::none_of(only.begin(), only.end(), [&](const QString& part) {
                     return registered.name.contains(part);
@@ -286,6 +297,7 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
     }
     QString ignored;
     data::Connection::closeAll(&ignored);
+    sqlite3_close(elsewhere);
     sqlite3_close(raw);
     platform::setProgramFolder({});
     return figures;

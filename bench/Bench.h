@@ -30,12 +30,16 @@ namespace bench {
 // One size of one run: a fresh database under a program folder of its own.
 class Context {
 public:
-    Context(int rows, sqlite3* raw) : rows_(rows), raw_(raw) {}
+    Context(int rows, sqlite3* raw, sqlite3* elsewhere)
+        : rows_(rows), raw_(raw), elsewhere_(elsewhere) {}
 
     // The number of rows the seeded tables hold.
     int rows() const { return rows_; }
     // A raw connection on the same database, for the reference side.
     sqlite3* raw() const { return raw_; }
+    // A third connection, for writes by "another window" that both sides must then see
+    // (so neither side reads with a page cache the write left warm).
+    sqlite3* elsewhere() const { return elsewhere_; }
 
     // Fills one of the system's tables with rows() rows of plausible values (once per size).
     // Codes count up from 0 in table order: "IC-00000", "SUP-00000", "KVA-00000", ...
@@ -46,6 +50,7 @@ public:
 private:
     int rows_;
     sqlite3* raw_;
+    sqlite3* elsewhere_;
     QStringList seeded_;
 };
 
@@ -56,6 +61,8 @@ struct OwnTarget {
     int rows;
     double milliseconds;
     double megabytes;
+    // Held to the ratio target as well (its raw side does the same work).
+    bool ratioToo = false;
 };
 
 // The two sides of one action. Each is run several times; the median counts. When given,
@@ -76,7 +83,8 @@ bool add(const char* name, std::function<Action(Context&)> setup);
 // row it returns, as a list showing them would.
 class RawQuery {
 public:
-    RawQuery(const Context& context, const char* sql);
+    RawQuery(const Context& context, const char* sql) : RawQuery(context.raw(), sql) {}
+    RawQuery(sqlite3* db, const char* sql);
     ~RawQuery();
     RawQuery(const RawQuery&) = delete;
     RawQuery& operator=(const RawQuery&) = delete;

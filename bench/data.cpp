@@ -43,7 +43,7 @@ void require(bool ok, const char* what) {
 
 // A row written by another window, so that the next re-query has to read again.
 std::function<void()> writeElsewhere(const bench::Context& context, const char* sql) {
-    auto insert = std::make_shared<bench::RawQuery>(context, sql);
+    auto insert = std::make_shared<bench::RawQuery>(context.elsewhere(), sql);
     return [insert] { insert->readAll(); };
 }
 

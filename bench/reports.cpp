@@ -16,6 +16,8 @@ namespace {
 constexpr int largestReport = 100000;
 constexpr bench::OwnTarget layoutTarget{10000, 1000, 200};
 constexpr bench::OwnTarget pdfTarget{10000, 3000, 200};
+// Reading the rows is data work like any other, within the reports' memory.
+constexpr bench::OwnTarget readTarget{10000, 100, 200, true};
 
 std::optional<reports::Recordset> readReceipts(reports::DataEnvironment1& environment) {
     QString error;
@@ -43,7 +45,8 @@ const bool rowsRead = bench::add("report rows read: received items", [](bench::C
     context.seed(data::table::Receive);
     auto environment = std::make_shared<reports::DataEnvironment1>();
     auto raw = rawReceipts(context);
-    return bench::Action{[environment] { readReceipts(*environment); }, [raw] { raw->readAll(); }};
+    return bench::Action{
+        [environment] { readReceipts(*environment); }, [raw] { raw->readAll(); }, {}, readTarget};
 });
 
 const bool laidOut = bench::add("report layout: received items", [](bench::Context& context) {

@@ -18,8 +18,8 @@ namespace data {
 namespace {
 
 // Rows whose cells are read together, and how many such blocks are kept.
-constexpr int blockRows = 64;
-constexpr std::size_t keptBlocks = 16;
+constexpr int blockRows = 32;
+constexpr std::size_t keptBlocks = 32;
 // Row ids read together.
 constexpr std::size_t chunkRows = 1024;
 
@@ -48,13 +48,13 @@ std::optional<double> parseNumber(const QString& text) {
     return value;
 }
 
-// The cells of a block of rows, found by their row ids.
-QString rowsSql(const QString& table, const QStringList& columns) {
+// The cells of up to `rows` rows (a block, or one), found by their row ids.
+QString rowsSql(const QString& table, const QStringList& columns, int rows = blockRows) {
     QStringList names;
     for (const QString& column : columns)
         names << quoted(column);
     QStringList marks;
-    for (int i = 0; i < blockRows; ++i)
+    for (int i = 0; i < rows; ++i)
         marks << "?";
     return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
         .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
@@ -318,46 +318,59 @@ void Adodc::move(int direction) {
         setCurrentRow(currentRow() + direction);
         return;
     }
-    // A list not counted yet: the row next to the current one in the list's order.
+    // A list not counted yet: the row next to the current one in the list's order, found
+    // through the order column's index: first among rows of the same value, then beyond.
     const std::int64_t id = currentRowId();
     const bool forward = direction > 0;
-    QStringList where;
-    QVariantList values;
+    const QString beyondId = forward ? "rowid > ?" : "rowid < ?";
+    const QVariant rowId = static_cast<qlonglong>(id);
+    std::vector<std::pair<QString, QVariantList>> tries;
     if (source_.orderBy.isEmpty()) {
-        where << QString("rowid %1 ?").arg(forward ? ">" : "<");
-        values << static_cast<qlonglong>(id);
+        tries.push_back({beyondId, {rowId}});
     } else {
         const QString key = quoted(source_.orderBy);
-        Statement value(*connection_,
-                        QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
-                        Statement::Reuse::Kept);
-        value.bind(1, static_cast<qlonglong>(id));
-        if (!value.next()) {
-            setCurrent(-1);
-            return;
-        }
-        // Nulls come first in the order.
-        if (value.isNull(0)) {
-            where << (forward ? QString("((%1 IS NULL AND rowid > ?) OR %1 IS NOT NULL)")
-                              : QString("(%1 IS NULL AND rowid < ?)"))
-                         .arg(key);
-            values << static_cast<qlonglong>(id);
+        QVariant current;
+        if (const Cell* cell = currentCell(columnIndex(source_.orderBy))) {
+            if (cell->type == CellType::Text)
+                current = cell->text;
+            else if (cell->type != CellType::Null)
+                current = cell->number;
         } else {
-            where << (forward ? QString("(%1 > ? OR (%1 = ? AND rowid > ?))")
-                              : QString("(%1 < ? OR (%1 = ? AND rowid < ?) OR %1 IS NULL)"))
-                         .arg(key);
-            values << value.value(0) << value.value(0) << static_cast<qlonglong>(id);
+            Statement value(
+                *connection_,
+                QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
+                Statement::Reuse::Kept);
+            value.bind(1, rowId);
+            if (!value.next()) {
+                setCurrent(-1);
+                return;
+            }
+            current = value.value(0);
+        }
+        // Rows without a value come first in the order.
+        if (current.isValid()) {
+            tries.push_back({key + " = ? AND " + beyondId, {current, rowId}});
+            tries.push_back({key + (forward ? " > ?" : " < ?"), {current}});
+            if (!forward)
+                tries.push_back({key + " IS NULL", {}});
+        } else {
+            tries.push_back({key + " IS NULL AND " + beyondId, {rowId}});
+            if (forward)
+                tries.push_back({key + " IS NOT NULL", {}});
         }
     }
-    Sql sql = select("rowid", where, forward ? Order::Forward : Order::Reverse);
-    sql.values += values;
-    sql.text += " LIMIT 1";
-    Statement next(*connection_, sql.text, Statement::Reuse::Kept);
-    next.bindAll(sql.values);
-    if (next.next())
-        setCurrentById(next.integer(0));
-    else
-        setCurrent(-1);
+    for (const auto& [condition, values] : tries) {
+        Sql sql = select("rowid", {condition}, forward ? Order::Forward : Order::Reverse);
+        sql.values += values;
+        sql.text += " LIMIT 1";
+        Statement next(*connection_, sql.text, Statement::Reuse::Kept);
+        next.bindAll(sql.values);
+        if (next.next()) {
+            setCurrentById(next.integer(0));
+            return;
+        }
+    }
+    setCurrent(-1);
 }
 
 const Adodc::Cell* Adodc::cellAt(int row, int column) const {
@@ -397,8 +410,10 @@ std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) 
     // One statement for up to a block of rows; a row gone from the database shows no values.
     const auto columns = static_cast<std::size_t>(columns_.size());
     std::vector<Cell> cells(ids.size() * columns);
-    Statement stmt(*connection_, rowsSql(baseTable_, source_.columns), Statement::Reuse::Kept);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(blockRows); ++i)
+    const int marks = ids.size() == 1 ? 1 : blockRows;
+    Statement stmt(*connection_, rowsSql(baseTable_, source_.columns, marks),
+                   Statement::Reuse::Kept);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(marks); ++i)
         stmt.bind(static_cast<int>(i) + 1,
                   i < ids.size() ? QVariant(static_cast<qlonglong>(ids[i])) : QVariant());
     while (stmt.next()) {

@@ -65,7 +65,8 @@ struct RecordSource {
 
 // The data control: a list of rows read from one record source, with a current row. Every
 // operation that fails tells the user what failed and returns false; the caller skips its
-// later steps.
+// later steps. It holds the rows' ids in the list's order and reads a row's cells when they
+// are first shown or asked for; scans run in the database over the list in its order.
 class Adodc : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +87,7 @@ public:
     // stands for itself). Rows whose listed columns are all empty are never kept.
     bool search(const QString& storedQuery, const QStringList& columns, const QString& text);
 
+    // Counted when first asked for after a re-query.
     int RecordCount() const;
     QStringList columnNames() const { return columns_; }
     int columnIndex(const ColumnRef& column) const; // -1 when there is no such column
@@ -137,6 +139,8 @@ public:
 signals:
     // The held rows changed (re-query, search, narrowing, emptying).
     void rowsChanged();
+    // Also sent, with the row's place worked out, after a scan or a move when something
+    // listens.
     void currentChanged(int row);
 
 private:

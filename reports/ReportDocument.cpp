@@ -34,7 +34,9 @@ QTextOption textOption(const ReportControl& control) {
 }
 
 // The height a wrapped text takes in a box of the given inner width.
-double wrappedHeight(const QFont& font, const QString& text, double width) {
+double wrappedHeight(const QFont& font, QString text, double width) {
+    // A line break in the value starts a new line, as the painter does.
+    text.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -72,6 +74,8 @@ bool ReportDocument::SizedFont::fits(const QString& text, double width) const {
     constexpr double margin = 0.9;
     double sum = 0;
     for (const QChar c : text) {
+        if (c == u'\n')
+            return false;
         if (c.unicode() >= ascii.size())
             return metrics.horizontalAdvance(text) <= width;
         sum += ascii[c.unicode()];
@@ -140,6 +144,7 @@ bool ReportDocument::layOut(int paperHeight, const Progress& progress) {
     for (int row = 0; row < rowCount; ++row) {
         if (progress && row % 256 == 0 && !progress(row, rowCount)) {
             pages_.clear();
+            paperHeight_ = 0; // laid out on no paper: the next printing lays it out again
             return false;
         }
         int height = detailHeight(row);

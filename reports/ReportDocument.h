@@ -51,7 +51,8 @@ public:
     const ReportDesign& design() const { return design_; }
     const Recordset& rows() const { return rows_; }
 
-    // Lays the rows out on paper of the given height; false when cancelled (no pages then).
+    // Lays the rows out on paper of the given height; false when cancelled (no pages and no
+    // paper then).
     bool layOut(int paperHeight = letterHeight, const Progress& progress = {});
     int paperHeight() const { return paperHeight_; }
     const std::vector<ReportPage>& pages() const { return pages_; }
@@ -79,8 +80,9 @@ private:
         // Advances of the ASCII characters, for a quick test that a text fits.
         std::array<double, 128> ascii{};
 
-        // Whether the text fits on one line of the width; a short ASCII text is told by its
-        // characters' advances, with room to spare, any other by laying it out.
+        // Whether the text fits on one line of the width (a line break never does); a short
+        // ASCII text is told by its characters' advances, with room to spare, any other by
+        // laying it out.
         bool fits(const QString& text, double width) const;
     };
     const SizedFont& sizedFont(const ReportControl& control) const;

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -67,7 +68,9 @@ bool printReport(ReportDocument& document, QPrinter& printer, QWidget* progressP
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        *error = "The printer could not be started.";
+        *error = printer.outputFileName().isEmpty()
+                     ? QString("The printer could not be started.")
+                     : QString("The file %1 cannot be written.").arg(printer.outputFileName());
         return false;
     }
     LongStep step("Printing the report...", progressParent);
@@ -114,6 +117,18 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     setWindowTitle(title);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 0.85);
+    // Printing and paging by keyboard too.
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"Print", QKeySequence::Print},
+        {"Next page", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {"Previous page", QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {"First page", QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"Last page", QKeySequence(Qt::CTRL | Qt::Key_End)},
+    };
+    for (QAction* action : findChildren<QAction*>())
+        for (const auto& [text, key] : keys)
+            if (action->text() == QLatin1String(text) && action->shortcut().isEmpty())
+                action->setShortcut(key);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QString error;
         if (!printReport(document_, *target, this, &error) && !error.isEmpty())

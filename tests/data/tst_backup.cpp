@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -415,7 +416,7 @@ void BackupTest::restoreNamesWhyTheCopyFailed() {
 
     QVERIFY(error);
     QVERIFY2(error->contains("cannot be copied into the folder") &&
-                 error->contains("File too large"),
+                 error->contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
              qPrintable(*error));
     QVERIFY(FileState(data::databasePath()) == database);
 }

@@ -6,9 +6,11 @@
 #include "data/Names.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
+#include "platform/ProgramInfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -131,6 +133,19 @@ private slots:
         QCOMPARE(window.receipts.RecordCount(), 0);
     }
 
+    void requeryAfterARollbackRunDirectlyShowsTheStoredRows() {
+        TestFolder folder;
+        ReceiveWindow window;
+        QVERIFY(window.receipts.Refresh());
+        QVERIFY(window.connection->execute("BEGIN"));
+        QVERIFY(window.saveReceipt(1.0));
+        QVERIFY(window.receipts.Refresh());
+        QCOMPARE(window.receipts.RecordCount(), 1);
+        QVERIFY(window.connection->execute("ROLLBACK"));
+        QVERIFY(window.receipts.Refresh());
+        QCOMPARE(window.receipts.RecordCount(), 0);
+    }
+
     void failedCommitIsReportedAndUndone() {
         TestFolder folder;
         MessageRecorder messages;
@@ -204,20 +219,6 @@ private slots:
             QVERIFY(!missing.execute("INSERT INTO Dep VALUES ('MATH')"));
             QVERIFY(missing.lastError().contains("cannot be opened"));
         }
-    }
-
-    void connectionsOpenAtExitAreClosedSafely() {
-        TestFolder folder;
-        QVERIFY(connectionClosedAtExit.execute("SELECT 1"));
-        // Closing every connection and opening again keeps the program's list sound.
-        QString error;
-        QVERIFY(data::Connection::closeAll(&error));
-        QVERIFY(!connectionClosedAtExit.isOpen());
-        QVERIFY(connectionClosedAtExit.handle());
-        data::Connection second;
-        QVERIFY(second.handle());
-        second.close();
-        // Left open: destroyed after every static the data layer made.
     }
 };
 
@@ -298,6 +299,20 @@ private slots:
         QVERIFY(count.bind(1, "A"));
         QVERIFY(count.next());
         QCOMPARE(count.integer(0), 1);
+    }
+
+    // Last of all: no later test closes the connection it leaves open.
+    void connectionOpenAtExitIsClosedSafely() {
+        // The folder lives until exit, as the connection does.
+        static QTemporaryDir lastingFolder;
+        QVERIFY(!data::createDatabase(lastingFolder.path(), TestFolder::defaults()));
+        platform::setProgramFolder(lastingFolder.path());
+        QVERIFY(connectionClosedAtExit.execute("SELECT 1"));
+        data::Connection other;
+        QVERIFY(other.handle());
+        other.close();
+        platform::setProgramFolder({});
+        // Destroyed at exit, after everything the data layer made on first use.
     }
 };
 

@@ -196,7 +196,7 @@ void PageModelTest::titleValueOnlyWhenGiven() {
 }
 
 // A value wider than its column wraps: its row grows to hold every line, the frame and the
-// column lines grow with it, and the rows around it keep their height.
+// column lines grow with it, and the row before it keeps its height.
 void PageModelTest::longValueWrapsOntoATallerRow() {
     TestFolder folder;
     MessageRecorder messages;
@@ -205,6 +205,7 @@ void PageModelTest::longValueWrapsOntoATallerRow() {
                                 "STAND, BLACK, TWO YEARS WARRANTY "
                                 "PARTNUMBER-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     folder.exec("UPDATE Receive SET Description = ? WHERE TransNo = 2", {description});
+    folder.exec("UPDATE Receive SET Size = ? WHERE TransNo = 3", {"19\nINCH"});
     reports::DataEnvironment1 environment;
 
     QVERIFY(showReport(environment, administrator(), Report::Receive, FilterChoice::allRows(),
@@ -215,7 +216,9 @@ void PageModelTest::longValueWrapsOntoATallerRow() {
                            const reports::ReportSection& detail = document.design().Section1;
                            QCOMPARE(rows[0]->height, detail.height);
                            QVERIFY(rows[1]->height >= 3 * detail.height);
-                           QCOMPARE(rows[2]->height, detail.height);
+                           // A line break in a short value starts a second line.
+                           QVERIFY(rows[2]->height > detail.height);
+                           QVERIFY(rows[2]->height < rows[1]->height);
                            QCOMPARE(rows[2]->top, rows[1]->top + rows[1]->height);
                            const reports::ReportControl* box = detail.control("txtDescription");
                            QVERIFY(box);

@@ -16,6 +16,7 @@ class PdfTest : public QObject {
 private slots:
     void printedReportReadsBack();
     void anotherPaperLaysTheReportOutAgain();
+    void unwritableFileIsNamed();
 };
 
 namespace {
@@ -112,6 +113,18 @@ void PdfTest::anotherPaperLaysTheReportOutAgain() {
     const auto footers = document.bands(0, "Section3");
     QCOMPARE(footers.size(), 1u);
     QCOMPARE(footers.front()->top + footers.front()->height, a5Height - 1440);
+}
+
+void PdfTest::unwritableFileIsNamed() {
+    reports::ReportDocument document(reports::reportDesign(Report::Supplier), reports::Recordset(),
+                                     "today");
+    QVERIFY(document.layOut());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no such folder/suppliers.pdf");
+    QString error;
+    QVERIFY(!reports::printToPdf(document, path, &error));
+    QCOMPARE(error, "The file " + path + " cannot be written.");
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(PdfTest)

@@ -4,8 +4,11 @@
 #include "data/Connection.h"
 #include "reports/ReportDesigns.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QWidget>
 
 using reports::FilterChoice;
@@ -15,6 +18,7 @@ class ShowReportTest : public QObject {
     Q_OBJECT
 private slots:
     void previewOverTheCallerFromItsFirstPage();
+    void previewPagedByKeyboard();
     void refusesAnyoneButAnAdministrator_data();
     void refusesAnyoneButAnAdministrator();
     void unreadableRowsShowNoReport_data();
@@ -60,6 +64,40 @@ void ShowReportTest::previewOverTheCallerFromItsFirstPage() {
     QCOMPARE(modals.opened, 1);
     QVERIFY(pages >= 3);
     QCOMPARE(messages.texts(), QStringList{});
+}
+
+void ShowReportTest::previewPagedByKeyboard() {
+    TestFolder folder;
+    MessageRecorder messages;
+    addRows(folder, Report::Supplier, 80);
+    reports::DataEnvironment1 environment;
+    QVERIFY(showReport(environment, administrator(), Report::Supplier, FilterChoice::allRows(),
+                       std::nullopt, [](reports::ReportPreview& preview) {
+                           QVERIFY(showActive(preview));
+                           auto* pages = preview.findChild<QPrintPreviewWidget*>();
+                           QCOMPARE(pages->pageCount(), 3);
+                           QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
+                           QCOMPARE(pages->currentPage(), 2);
+                           QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
+                           QCOMPARE(pages->currentPage(), 3);
+                           QTest::keyClick(&preview, Qt::Key_PageUp, Qt::ControlModifier);
+                           QCOMPARE(pages->currentPage(), 2);
+                           QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
+                           QCOMPARE(pages->currentPage(), 1);
+                           // Ctrl+P opens the print dialog (cancelled here).
+                           bool printDialog = false;
+                           QTimer::singleShot(0, [&] {
+                               if (auto* dialog = qobject_cast<QPrintDialog*>(
+                                       QApplication::activeModalWidget())) {
+                                   printDialog = true;
+                                   dialog->reject();
+                               }
+                           });
+                           QTest::keySequence(&preview, QKeySequence::Print);
+                           QVERIFY(printDialog);
+                           QTest::keyClick(&preview, Qt::Key_Escape);
+                           QVERIFY(!preview.isVisible());
+                       }));
 }
 
 void ShowReportTest::refusesAnyoneButAnAdministrator_data() {
@@ -176,6 +214,7 @@ void ShowReportTest::cancelledLayoutLeavesNoPages() {
         return done < total / 2;
     }));
     QCOMPARE(document.pageCount(), 0);
+    QCOMPARE(document.paperHeight(), 0);
     QVERIFY(calls > 1);
 }
 
