@@ -135,6 +135,8 @@ BoundGrid::BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> col
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
+    // Headings stay as drawn when a row is chosen: a bold heading would not fit its column.
+    horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(18);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 

@@ -5,6 +5,8 @@
 #include "data/BoundGrid.h"
 #include "data/Names.h"
 
+#include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -42,6 +44,25 @@ private slots:
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString("SCIENCE"));
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A grid's headings are drawn the same whichever row is current: no heading turns bold
+    // (and wider than its column) when its row or column is chosen.
+    void headingsDoNotChangeWithTheCurrentRow() {
+        TestFolder folder;
+        MessageRecorder messages;
+        folder.exec("INSERT INTO Supplier VALUES ('SUP-0000', 'ACME', '1', 'ST', 'www')");
+        Adodc suppliers(RecordSource::of(data::table::Supplier));
+        QVERIFY(suppliers.Refresh());
+        data::BoundGrid grid(nullptr, suppliers);
+        grid.resize(600, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.selectionModel()->clear();
+        const QImage plain = grid.horizontalHeader()->grab().toImage();
+        suppliers.setCurrentRow(0);
+        QCOMPARE(grid.currentIndex().row(), 0);
+        QCOMPARE(grid.horizontalHeader()->grab().toImage(), plain);
     }
 };
 
