@@ -59,7 +59,7 @@ EmployeeMovementForm::EmployeeMovementForm(const data::SignInState& state, const
     platform::onEnter(DataGrid2, [] {});
 
     platform::placeWindow(this, {3240, 2000, 10725, 8895});
-    Command2->setEnabled(false);
+    disableSave();
 }
 
 void EmployeeMovementForm::showSearchPrompt(const QString& prompt) {

@@ -43,12 +43,6 @@ MovementForm::MovementForm(const data::SignInState& state, const QString& title,
     platform::onEnter(Text2, [this] { Text2_Enter(); });
 }
 
-// Hidden while the data controls are still there: hiding moves the focus, and the lists
-// read their rows when it leaves them.
-MovementForm::~MovementForm() {
-    hide();
-}
-
 void MovementForm::buildControls(const QString& title, const MovementLayout& layout,
                                  const GridSource& items, const ListSource& list) {
     Label5 = named(platform::addHeadingBand(this, layout.Label5), "Label5");
@@ -132,6 +126,13 @@ QLabel* MovementForm::addDisplay(platform::TwipsRect rect, const QFont& font,
 void MovementForm::setTabOrder(const std::vector<QWidget*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    entryStart_ = order.empty() ? nullptr : order.front();
+}
+
+void MovementForm::disableSave() {
+    if (Command2->hasFocus() && entryStart_)
+        entryStart_->setFocus();
+    Command2->setEnabled(false);
 }
 
 void MovementForm::Text2_Enter() {

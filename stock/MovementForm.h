@@ -59,8 +59,6 @@ struct MovementLog {
 class MovementForm : public platform::FormWindow {
     Q_OBJECT
 public:
-    ~MovementForm() override;
-
     QLabel* Label5 = nullptr; // heading band
     QLabel* Image3 = nullptr;
     QLabel* Label6 = nullptr; // heading
@@ -113,8 +111,12 @@ protected:
     bool saveMovement(const std::vector<data::Assignment>& row,
                       const std::function<Posting()>& post, const QString& unsaved);
 
-    // Moves the focus through the controls in this order on Tab.
-    static void setTabOrder(const std::vector<QWidget*>& order);
+    // Moves the focus through the controls in this order on Tab; the first is where an entry
+    // starts.
+    void setTabOrder(const std::vector<QWidget*>& order);
+    // Disables Save. Holding the focus, Save hands it to where the next entry starts, so that a
+    // further Enter begins an entry instead of reaching Back to Main.
+    void disableSave();
 
     // The text of a number as it is shown: 5, 2.5, -5.
     static QString numberText(double value);
@@ -132,6 +134,7 @@ private:
 
     MovementLog log_;
     data::SharedConnection connection_;
+    QWidget* entryStart_ = nullptr;
 };
 
 } // namespace stock

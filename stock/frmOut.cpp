@@ -110,7 +110,7 @@ void frmOut::refuseQuantity(const QStringList& message) {
     platform::msgBox(message, platform::Icon::Critical, "Invalid Input");
     Text1->clear();
     showCurrentStockZero();
-    Command2->setEnabled(false);
+    disableSave();
     Text1->setFocus();
 }
 
@@ -146,13 +146,13 @@ void frmOut::SaveTransaction() {
     if (!fieldsComplete()) {
         refuseIncompleteFields();
         showCurrentStockZero();
-        Command2->setEnabled(false);
+        disableSave();
         return;
     }
     const std::optional<double> quantity = quantityTests();
     if (!quantity)
         return;
-    Command2->setEnabled(false);
+    disableSave();
     const bool saved = saveMovement(
         {{ItemOut::TransNo, Label1->text()},
          {ItemOut::ItemCode, Label2->text()},

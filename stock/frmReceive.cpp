@@ -97,7 +97,7 @@ frmReceive::frmReceive(const data::SignInState& state, QWidget* parent)
 
 void frmReceive::Form_Load() {
     platform::placeWindow(this, {3240, 2000, 10710, 8895});
-    Command2->setEnabled(false);
+    disableSave();
     Adodc3.Refresh();
     Adodc2.Refresh();
     DataCombo1->setEditText("Select Supplier here");
@@ -145,14 +145,14 @@ void frmReceive::DataGrid1_Enter() {
 
 void frmReceive::Text1_Click() {
     Text1->clear();
-    Command2->setEnabled(false);
+    disableSave();
 }
 
 void frmReceive::refuseQuantity(const QString& message) {
     platform::msgBox(message, platform::Icon::Critical, "Invalid Input");
     Text1->clear();
     Text1->setFocus();
-    Command2->setEnabled(false);
+    disableSave();
 }
 
 std::optional<double> frmReceive::quantityCheck() {
@@ -195,8 +195,7 @@ void frmReceive::clearFields() {
     for (QLabel* field : {Label1, Label2, Label3, Label4})
         field->clear();
     Text1->clear();
-    DataCombo1->setCurrentIndex(-1);
-    DataCombo1->setEditText(QString());
+    DataCombo1->setListText({});
 }
 
 void frmReceive::SaveTransaction() {
@@ -204,7 +203,7 @@ void frmReceive::SaveTransaction() {
         return;
     if (!itemFieldsComplete()) {
         refuseIncompleteFields();
-        Command2->setEnabled(false);
+        disableSave();
         return;
     }
     const std::optional<double> quantity = quantityCheck();
@@ -212,7 +211,7 @@ void frmReceive::SaveTransaction() {
         return;
 
     // Disabled after every save, stored or not; a failed one keeps the fields for another try.
-    Command2->setEnabled(false);
+    disableSave();
     const QString supplier = DataCombo1->currentText();
     const ReceiptSearch loaded = findReceipt(Adodc2.connection(), Label1->text(), Label2->text());
     if (!loaded.readOk)

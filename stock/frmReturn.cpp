@@ -112,13 +112,13 @@ void frmReturn::SaveTransaction() {
     if (!fieldsComplete()) {
         refuseIncompleteFields();
         resetStockDisplays();
-        Command2->setEnabled(false);
+        disableSave();
         return;
     }
     const std::optional<double> quantity = quantityTests();
     if (!quantity)
         return;
-    Command2->setEnabled(false);
+    disableSave();
     Posting posting = Posting::Failed;
     const bool saved = saveMovement(
         {{Return::TransNo, Label1->text()},
@@ -191,14 +191,14 @@ void frmReturn::DataCombo1_Enter() {
 void frmReturn::Text1_Click() {
     Text1->clear();
     Label17->setText("0");
-    Command2->setEnabled(false);
+    disableSave();
 }
 
 void frmReturn::refuseEmptyOrNotNumber(const QString& message, const QString& title) {
     platform::msgBox(message, platform::Icon::Critical, title);
     Text1->clear();
     Label17->setText("0");
-    Command2->setEnabled(false);
+    disableSave();
     Text1->setFocus();
 }
 

@@ -163,6 +163,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.Command2);
         pressEnter();
         QCOMPARE(open.messages.texts(), QStringList{"Transaction Complete"});
+        // The next issue starts at the item search; a further Enter there does nothing.
+        QCOMPARE(QApplication::focusWidget(), window.Text3);
+        pressEnter();
+        QVERIFY(window.isVisible());
         const auto rows =
             open.folder.rows("SELECT TransNo, ItemCode, Description, Size, Qty, DateIssue, "
                              "ReceivedBy, ReleasedBy FROM ItemOut");

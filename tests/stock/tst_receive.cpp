@@ -187,6 +187,9 @@ private slots:
     void onlyTheFirstRowOfACode();
     void keyboardChoices();
     void tabOrder();
+    void tabOrderBackwards();
+    void nextEntryAfterSave_data();
+    void nextEntryAfterSave();
 };
 
 // At opening Save is disabled, the supplier list's prompt is selected so that typing replaces
@@ -652,6 +655,55 @@ void ReceiveTest::tabOrder() {
         QVERIFY2(order[i]->hasFocus() || order[i]->isAncestorOf(QApplication::focusWidget()),
                  qPrintable(order[i]->objectName()));
     }
+}
+
+// Shift+Tab goes back the same way, past a disabled Save.
+void ReceiveTest::tabOrderBackwards() {
+    ReceiveRun run;
+    frmReceive& window = run.open();
+    button(window, "Command3")->setFocus();
+    const QList<QWidget*> order{run.quantity(), run.items(), run.suppliers()};
+    for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY2(expected->hasFocus() || expected->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(expected->objectName()));
+    }
+}
+
+// After a save, stored or refused, the focus is back on the supplier list, where the next
+// receipt starts: a further Enter moves on to the item grid and never closes the window.
+void ReceiveTest::nextEntryAfterSave_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Enter on Save") << false << false;
+    QTest::newRow("click on Save") << true << false;
+    QTest::newRow("refused write") << false << true;
+}
+
+void ReceiveTest::nextEntryAfterSave() {
+    QFETCH(bool, byMouse);
+    QFETCH(bool, refused);
+    ReceiveRun run;
+    if (refused)
+        run.folder.exec("CREATE TRIGGER refuse BEFORE INSERT ON Receive BEGIN "
+                        "SELECT RAISE(ABORT, 'disk I/O error'); END");
+    frmReceive& window = run.open();
+    run.chooseSupplier("ACME TRADING");
+    run.pickItem(0);
+    run.enterQuantity("100");
+    QVERIFY(run.save()->hasFocus());
+    if (byMouse)
+        QTest::mouseClick(run.save(), Qt::LeftButton);
+    else
+        QTest::keyClick(run.save(), Qt::Key_Return);
+
+    QCOMPARE(run.messages.texts().size(), 1);
+    QCOMPARE(run.shown().last().contains("Transaction Complete"), !refused);
+    QVERIFY(!run.save()->isEnabled());
+    QVERIFY(run.suppliers()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window.isVisible());
+    QVERIFY(run.items()->hasFocus());
 }
 
 QTEST_MAIN(ReceiveTest)
