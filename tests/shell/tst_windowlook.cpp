@@ -3,7 +3,11 @@
 #include "shell/WorkingWindows.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTableView>
 
 using shell::WorkingWindow;
 
@@ -58,6 +62,36 @@ private slots:
             const std::unique_ptr<QDialog> window = row.create(session.form.state(), &session.form);
             QVERIFY(showActive(*window));
             QCOMPARE(edgeGaps(*window).join(" "), QString());
+        }
+    }
+
+    // Every grid heading fits its column: none is cut off.
+    void gridHeadingsFitTheirColumns_data() { borderIsDrawnAboveEveryControl_data(); }
+    void gridHeadingsFitTheirColumns() {
+        QFETCH(QString, menuItem);
+        SignedInSession session;
+        for (const WorkingWindow& row : shell::workingWindows()) {
+            if (menuItem != row.menuItem)
+                continue;
+            const std::unique_ptr<QDialog> window = row.create(session.form.state(), &session.form);
+            QVERIFY(showActive(*window));
+            QStringList cut;
+            for (const QTableView* grid : window->findChildren<QTableView*>()) {
+                const QHeaderView* header = grid->horizontalHeader();
+                if (!grid->isVisibleTo(window.get()) || header->isHidden())
+                    continue;
+                // The width the heading's text and margins ask for, in the style's terms.
+                for (int section = 0; section < header->count(); ++section) {
+                    QStyleOptionHeader heading;
+                    heading.initFrom(header);
+                    heading.text = grid->model()->headerData(section, Qt::Horizontal).toString();
+                    const QSize needed = header->style()->sizeFromContents(
+                        QStyle::CT_HeaderSection, &heading, QSize(), header);
+                    if (needed.width() > header->sectionSize(section))
+                        cut << grid->objectName() + ": " + heading.text;
+                }
+            }
+            QCOMPARE(cut.join(", "), QString());
         }
     }
 };
