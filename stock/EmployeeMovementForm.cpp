@@ -41,7 +41,7 @@ EmployeeMovementForm::EmployeeMovementForm(const data::SignInState& state, const
     Text3 = platform::addTextBox(this, layout.Text3, platform::verdana(9.75),
                                  Qt::AlignRight | Qt::AlignVCenter);
     Text3->setObjectName("Text3");
-    Label15 = addCaption(layout.Label15, "Current Stock", Qt::AlignCenter);
+    Label15 = addCaption(layout.Label15, "Current Stock", Qt::AlignHCenter | Qt::AlignTop);
     Label15->setObjectName("Label15");
     Label14 = addDisplay(layout.Label14, platform::verdana(27.75, true), Qt::AlignCenter, Qt::red);
     Label14->setObjectName("Label14");

@@ -87,9 +87,10 @@ protected:
     MovementForm(const data::SignInState& state, const QString& title, const MovementLayout& layout,
                  GridSource items, ListSource list, MovementLog log, QWidget* parent);
 
-    // A caption of a field.
+    // A caption of a field. Its text starts at its top, as a box placed over its lower part
+    // leaves it readable.
     QLabel* addCaption(platform::TwipsRect rect, const QString& text,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     // A display label: sunken, on the workspace colour.
     QLabel* addDisplay(platform::TwipsRect rect, const QFont& font, Qt::Alignment alignment,
                        const QColor& textColour = Qt::black);

@@ -68,7 +68,7 @@ frmReturn::frmReturn(const data::SignInState& state, QWidget* parent)
     : EmployeeMovementForm(state, "R E T U R N E D  I T E M S  I N F O R M A T I O N",
                            "Returned by : ", returnLayout, returnLog(), parent) {
     const QFont large = platform::verdana(27.75, true);
-    Label18 = addCaption({4800, 1440, 1815, 375}, "Issued", Qt::AlignCenter);
+    Label18 = addCaption({4800, 1440, 1815, 375}, "Issued", Qt::AlignHCenter | Qt::AlignTop);
     Label18->setObjectName("Label18");
     Label16 = addDisplay({4800, 1800, 1815, 855}, large, Qt::AlignCenter, Qt::yellow);
     Label16->setObjectName("Label16");
