@@ -2,11 +2,11 @@
 
 #include "data/RequestDenied.h"
 #include "data/Statement.h"
+#include "platform/ClickAction.h"
 #include "platform/Fonts.h"
 #include "platform/FormWindow.h"
 #include "platform/MessageBox.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,18 +17,6 @@ namespace {
 
 // The hidden strip at the left of a framed grid: its row selectors.
 constexpr int selectorTwips = 360;
-
-// Empties its box on every click.
-class ClickEmpties : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress)
-            static_cast<QLineEdit*>(watched)->clear();
-        return false;
-    }
-};
 
 } // namespace
 
@@ -85,7 +73,7 @@ void bindLiveSearch(QLineEdit* box, data::Adodc& list, const QString& storedQuer
                      [&list, storedQuery, columns](const QString& text) {
                          list.search(storedQuery, columns, text);
                      });
-    box->installEventFilter(new ClickEmpties(box));
+    platform::onClick(box, [box] { box->clear(); });
 }
 
 void upperCase(QLineEdit* box) {
