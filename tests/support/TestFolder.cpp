@@ -65,7 +65,7 @@ QList<QVariantList> run(const QString& sql, const QVariantList& values) {
 
 // The database made once per test program by the database tool's code; each test folder gets
 // a copy, so the slow hashing of the first password and code runs once.
-const QString& templateFolder() {
+QString templateFolder() {
     static QTemporaryDir folder;
     static const bool made = [] {
         const auto error = data::createDatabase(folder.path(), TestFolder::defaults());
@@ -74,8 +74,7 @@ const QString& templateFolder() {
         return true;
     }();
     Q_UNUSED(made);
-    static const QString path = folder.path();
-    return path;
+    return folder.path();
 }
 
 void copyFile(const QString& from, const QString& to) {
