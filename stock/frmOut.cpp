@@ -95,7 +95,7 @@ void frmOut::clearFields() {
     for (QLabel* field : {Label1, Label2, Label3, Label4})
         field->clear();
     Text1->clear();
-    DataCombo1->setEditText(QString());
+    DataCombo1->setListText({});
 }
 
 void frmOut::TransID_Autonum() {

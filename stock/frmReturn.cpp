@@ -175,7 +175,7 @@ void frmReturn::clearFields() {
     for (QLabel* field : {Label1, Label2, Label3, Label4})
         field->clear();
     Text1->clear();
-    DataCombo1->setEditText(QString());
+    DataCombo1->setListText({});
     showIssuedAtPick(QString(), 0);
     Label17->clear();
 }

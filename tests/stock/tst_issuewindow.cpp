@@ -220,6 +220,23 @@ private slots:
         QCOMPARE(described(open.messages.last()), insufficient);
     }
 
+    // After a save the emptied employee list starts again from its first entry, as the box
+    // shows nothing chosen.
+    void employeeListStartsAgainAfterSave() {
+        IssueWindow open;
+        open.addInventory("IC-0000", 10, 0);
+        frmOut& window = open.window;
+        open.enterMovement("PENCIL", "1");
+        QCOMPARE(QApplication::focusWidget(), window.Command2);
+        pressEnter();
+        QCOMPARE(described(open.messages.last()), transactionComplete);
+
+        pickItem(window, "PENCIL");
+        QCOMPARE(QApplication::focusWidget(), window.DataCombo1);
+        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        QCOMPARE(window.DataCombo1->currentText(), QString("REYES"));
+    }
+
     // Save tests the quantity again: one raised after its acceptance is refused.
     void saveTestsTheQuantityAgain() {
         IssueWindow open;
