@@ -187,7 +187,7 @@ void MainForm::buildMenus() {
         connect(m.item(name), &QAction::triggered, this, handler);
     for (const WorkingWindow& row : workingWindows())
         connect(m.item(row.menuItem), &QAction::triggered, this,
-                [this, &row] { openWorkingWindow(row, state_, this); });
+                [this, &row] { openWorkingWindow(row, *this); });
     connectReportMenu();
 }
 

@@ -4,6 +4,7 @@
 #include "catalogues/frmEmpInfo.h"
 #include "catalogues/frmItems.h"
 #include "catalogues/frmSupplier.h"
+#include "data/SignInState.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "reports/frmInventory.h"
@@ -16,10 +17,15 @@ namespace shell {
 
 namespace {
 
+// Makes a window that takes the run's signed-in state and its parent.
+template <typename Window> std::unique_ptr<QDialog> create(MainForm& mainForm) {
+    return std::make_unique<Window>(mainForm.state(), &mainForm);
+}
+
 // The current-stock window prints through the run's data environment, which the main window
 // holds.
-std::unique_ptr<QDialog> createInventory(const data::SignInState&, QWidget* parent) {
-    return std::make_unique<reports::frmInventory>(qobject_cast<MainForm*>(parent)->reportCaller());
+std::unique_ptr<QDialog> createInventory(MainForm& mainForm) {
+    return std::make_unique<reports::frmInventory>(mainForm.reportCaller());
 }
 
 } // namespace
@@ -47,9 +53,9 @@ const std::vector<WorkingWindow>& workingWindows() {
     return rows;
 }
 
-void openWorkingWindow(const WorkingWindow& row, const data::SignInState& state, QWidget* parent) {
-    const std::unique_ptr<QDialog> window = row.create(state, parent);
-    if (!data::isAdministrator(state)) {
+void openWorkingWindow(const WorkingWindow& row, MainForm& mainForm) {
+    const std::unique_ptr<QDialog> window = row.create(mainForm);
+    if (!data::isAdministrator(mainForm.state())) {
         for (const char* name : row.disabledForLimited) {
             auto* control = window->findChild<QWidget*>(name);
             if (!control) {

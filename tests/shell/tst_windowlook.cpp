@@ -59,7 +59,7 @@ private slots:
         for (const WorkingWindow& row : shell::workingWindows()) {
             if (menuItem != row.menuItem)
                 continue;
-            const std::unique_ptr<QDialog> window = row.create(session.form.state(), &session.form);
+            const std::unique_ptr<QDialog> window = row.create(session.form);
             QVERIFY(showActive(*window));
             QCOMPARE(edgeGaps(*window).join(" "), QString());
         }
@@ -73,7 +73,7 @@ private slots:
         for (const WorkingWindow& row : shell::workingWindows()) {
             if (menuItem != row.menuItem)
                 continue;
-            const std::unique_ptr<QDialog> window = row.create(session.form.state(), &session.form);
+            const std::unique_ptr<QDialog> window = row.create(session.form);
             QVERIFY(showActive(*window));
             QStringList cut;
             for (const QTableView* grid : window->findChildren<QTableView*>()) {

@@ -39,7 +39,7 @@ private slots:
         QFETCH(QStringList, levels);
         SignedInSession session(levels.first());
         for (const WorkingWindow& row : shell::workingWindows()) {
-            const std::unique_ptr<QDialog> fresh = row.create(session.form.state(), &session.form);
+            const std::unique_ptr<QDialog> fresh = row.create(session.form);
             const QList<bool> asLoaded = enabledFlags(*fresh, row);
             // Each window is gone once it has closed; the next opening makes a new one.
             QPointer<QDialog> previous;
