@@ -1,4 +1,5 @@
 #include "data/Connection.h"
+#include "data/InstanceGuard.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
@@ -24,6 +25,12 @@ int main(int argc, char* argv[]) {
                           "Create it with ledgrim-newdb (the ./run script does that), then start " +
                               platform::settings::programTitle + " again."},
                          platform::Icon::Critical);
+        return 1;
+    }
+    // Held until the program ends, however it ends.
+    const data::InstanceGuard guard(data::databasePath());
+    if (!guard.held()) {
+        platform::msgBox(guard.error(), platform::Icon::Critical);
         return 1;
     }
 
