@@ -12,7 +12,31 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+// Whether Qt has a window system to reach: a display, or a platform named explicitly.
+// Without one it ends with a message about reinstalling.
+bool windowSystemNamed(int argc, char* argv[]) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg == "-platform" || arg == "--platform")
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (!windowSystemNamed(argc, argv)) {
+        std::cerr << "Ledgrim needs a desktop session: no display is set (DISPLAY or "
+                     "WAYLAND_DISPLAY). Start it from a terminal on the desktop.\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::settings::programTitle);
     QApplication::setApplicationVersion(LEDGRIM_VERSION);
