@@ -1,4 +1,5 @@
 #include "data/Connection.h"
+#include "data/InstanceGuard.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
@@ -11,7 +12,31 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+// Whether Qt has a window system to reach: a display, or a platform named explicitly.
+// Without one it ends with a message about reinstalling.
+bool windowSystemNamed(int argc, char* argv[]) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg == "-platform" || arg == "--platform")
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (!windowSystemNamed(argc, argv)) {
+        std::cerr << "Ledgrim needs a desktop session: no display is set (DISPLAY or "
+                     "WAYLAND_DISPLAY). Start it from a terminal on the desktop.\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::settings::programTitle);
     QApplication::setApplicationVersion(LEDGRIM_VERSION);
@@ -24,6 +49,12 @@ int main(int argc, char* argv[]) {
                           "Create it with ledgrim-newdb (the ./run script does that), then start " +
                               platform::settings::programTitle + " again."},
                          platform::Icon::Critical);
+        return 1;
+    }
+    // Held until the program ends, however it ends.
+    const data::InstanceGuard guard(data::databasePath());
+    if (!guard.held()) {
+        platform::msgBox(guard.error(), platform::Icon::Critical);
         return 1;
     }
 

@@ -26,6 +26,14 @@ QString backupPath() {
     return QDir(platform::programFolder()).filePath("DbBackup/db2.sqlite");
 }
 
+QString failureOf(sqlite3* db) {
+    if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
+        return QString("The database file %1 is missing; it was moved or deleted while the "
+                       "program was open.")
+            .arg(QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main"))));
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
 Connection::Connection() = default;
 
 Connection::~Connection() {
@@ -82,16 +90,14 @@ bool Connection::execute(const char* sql) {
     // Undone changes leave the change count as it was: the stamp counts them itself.
     if (QByteArray(sql).toUpper().contains("ROLLBACK"))
         noteRollback();
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
-    lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
-    sqlite3_free(message);
+    lastError_ = failureOf(db);
     return false;
 }
 
 void Connection::takeErrorFromHandle() {
-    lastError_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+    lastError_ = db_ ? failureOf(db_) : QString();
 }
 
 Connection::Stamp Connection::changeStamp() {

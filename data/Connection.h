@@ -17,6 +17,10 @@ QString databasePath();
 // Path of the back-up under the program's folder: DbBackup/db2.sqlite.
 QString backupPath();
 
+// The database's reason for the last failed call on an open handle. A file moved or deleted
+// while the handle was open is named as missing, where SQLite calls it read-only.
+QString failureOf(sqlite3* db);
+
 // One connection to the stock database. It opens on first use (never creating the file)
 // and can be closed at any time; the next use opens it again. The data controls of one
 // window may share one connection (see SharedConnection), so that a save writing several

@@ -56,7 +56,7 @@ void Statement::prepare(const QString& sql) {
 
 bool Statement::failWithHandle() {
     if (error_.isEmpty()) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        error_ = failureOf(db_);
         if (error_.isEmpty())
             error_ = "The database gave no reason.";
     }

@@ -4,9 +4,11 @@
 
 #include "catalogues/frmDep.h"
 #include "data/BoundGrid.h"
+#include "data/Connection.h"
 #include "platform/PictureButton.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -184,6 +186,20 @@ private slots:
         QVERIFY(open.window->isVisible());
         QCOMPARE(open.window->Text1->text(), QString("SCIENCE"));
         QVERIFY(!open.window->Command1->isEnabled());
+    }
+
+    void deletedDatabaseIsNamed() {
+        DepartmentWindow open({"MATH"});
+        QVERIFY(QFile::remove(data::databasePath()));
+        open.type("science");
+        QVERIFY(!open.messages.messages.isEmpty());
+        for (const platform::Message& message : open.messages.messages)
+            QCOMPARE(message.title, QString("Database Error"));
+        QVERIFY2(open.messages.last().text.contains("The database file " + data::databasePath() +
+                                                    " is missing"),
+                 qPrintable(open.messages.last().text));
+        QVERIFY(open.window->isVisible());
+        QCOMPARE(open.window->Text1->text(), QString("SCIENCE"));
     }
 
     // By keyboard: Tab from the box reaches the list and Back; Enter in the list presses no

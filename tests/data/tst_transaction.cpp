@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -280,6 +281,23 @@ private slots:
         QVERIFY(!stmt.run());
         QVERIFY2(stmt.error().contains(reason), qPrintable(stmt.error()));
         QVERIFY(!stmt.next());
+    }
+
+    // SQLite calls a file deleted under an open connection read-only; the reason names it.
+    void deletedFileIsNamedMissing() {
+        TestFolder folder;
+        data::Connection connection;
+        QVERIFY(connection.execute("SELECT count(*) FROM Dep"));
+        QVERIFY(QFile::remove(data::databasePath()));
+        data::Statement insert(connection, "INSERT INTO Dep VALUES ('MATH')");
+        QVERIFY(!insert.run());
+        const QString missing = "The database file " + data::databasePath() +
+                                " is missing; it "
+                                "was moved or deleted while the program was open.";
+        QCOMPARE(insert.error(), missing);
+        QCOMPARE(connection.lastError(), missing);
+        QVERIFY(!connection.execute("INSERT INTO Dep VALUES ('MATH')"));
+        QCOMPARE(connection.lastError(), missing);
     }
 
     void keptStatementsSurviveClosingEveryConnection() {
