@@ -369,17 +369,27 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
 
 void ReceiveTest::correctionInPlace_data() {
     QTest::addColumn<QString>("stored"); // the receipt's quantity
+    QTest::addColumn<QString>("shown");  // as the log and the quantity box show it
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("kept"); // the receipt's quantity after the save
     QTest::addColumn<Balances>("after");
 
     QTest::newRow("10 corrected to 12") << "10"
-                                        << "12" << Balances{{12, 0, 0, 12}};
+                                        << "10"
+                                        << "12" << 12.0 << Balances{{12, 0, 0, 12}};
     QTest::newRow("quantity unchanged") << "10"
-                                        << "10" << Balances{{10, 0, 0, 10}};
-    // The log shows 15 digits; the stored number is kept, not the one its text reads as.
+                                        << "10"
+                                        << "10" << 10.0 << Balances{{10, 0, 0, 10}};
+    // Stored by an older run with more decimals than a quantity keeps: shown and saved
+    // unchanged, the receipt and its balance keep the number shown.
     QTest::newRow("unchanged, more digits stored than shown")
         << "0.1234567890123456"
-        << "0.123456789012346" << Balances{{0.1234567890123456, 0, 0, 0.1234567890123456}};
+        << "0.1235"
+        << "0.1235" << 0.1235 << Balances{{0.1235, 0, 0, 0.1235}};
+    QTest::newRow("corrected to more decimals than kept")
+        << "1"
+        << "1"
+        << "0.00005" << 0.0001 << Balances{{0.0001, 0, 0, 0.0001}};
 }
 
 // A receipt loaded from the log and edited is changed in place: quantity and item fields
@@ -387,7 +397,9 @@ void ReceiveTest::correctionInPlace_data() {
 // the rest of the window's life.
 void ReceiveTest::correctionInPlace() {
     QFETCH(QString, stored);
+    QFETCH(QString, shown);
     QFETCH(QString, typed);
+    QFETCH(double, kept);
     QFETCH(Balances, after);
 
     ReceiveRun run;
@@ -400,7 +412,6 @@ void ReceiveTest::correctionInPlace() {
     run.loadReceipt(0, "Command1");
     QCOMPARE(run.optionsCaption, QString("R E C E I V E  S T O C K  E N T R Y"));
     QVERIFY(!run.deleteEnabled);
-    const QString shown = QString::number(stored.toDouble(), 'g', 15);
     QCOMPARE(run.fields(), (QStringList{"7", "IC-0000", "PENCIL", "BOX", shown, "ACME TRADING"}));
     QCOMPARE(run.window->Label15->text(), shown);
     QVERIFY(!run.suppliers()->isEnabled());
@@ -408,8 +419,7 @@ void ReceiveTest::correctionInPlace() {
     run.enterQuantity(typed);
     QTest::keyClick(run.save(), Qt::Key_Return);
     QCOMPARE(run.shown(), QStringList{updated});
-    const QString kept = typed == shown ? stored : typed;
-    QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept.toDouble());
+    QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept);
     QCOMPARE(receiptsOf(run.folder)[0].mid(6), (QStringList{"12/30/2026", "CRUZ, JO  P."}));
     QCOMPARE(balancesOf(run.folder, "IC-0000"), after);
     QCOMPARE(run.fields(), QStringList(6));
