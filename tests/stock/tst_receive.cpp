@@ -183,6 +183,7 @@ private slots:
     void refusedWriteLeavesNeitherRow_data();
     void refusedWriteLeavesNeitherRow();
     void correctionWithoutStockRow();
+    void correctionOfAReceiptGone();
     void saveRefusedBelowAdministrator();
     void onlyTheFirstRowOfACode();
     void keyboardChoices();
@@ -585,6 +586,29 @@ void ReceiveTest::correctionWithoutStockRow() {
                                    "Nothing was saved: the stock balance is unchanged.")});
     QCOMPARE(receiptsOf(run.folder), before);
     QVERIFY(balancesOf(run.folder, "IC-0000").isEmpty());
+}
+
+// A receipt that no longer matches a row when it is rewritten (removed since the save
+// found it) is not corrected: the user is told, the posting does not follow and no success
+// message is shown.
+void ReceiveTest::correctionOfAReceiptGone() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+    // The rewrite finds no row to change, as when the row went after the search.
+    run.folder.exec("CREATE TRIGGER gone BEFORE UPDATE ON Receive BEGIN SELECT RAISE(IGNORE); "
+                    "END");
+    const QList<QStringList> before = receiptsOf(run.folder);
+    run.open();
+    run.correct(0, "12");
+    QCOMPARE(run.shown(),
+             QStringList{described(Icon::Critical, "Database Error",
+                                   "The receipt 1 could not be changed.\n"
+                                   "It is no longer in the database; nothing was saved.")});
+    QCOMPARE(receiptsOf(run.folder), before);
+    QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 0, 0, 10}}));
+    QCOMPARE(run.field("Label2"), QString("IC-0000"));
 }
 
 // A save by a user who is not an administrator, reached however, is refused at the write:
