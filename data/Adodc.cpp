@@ -2,6 +2,7 @@
 
 #include "data/Credential.h"
 #include "data/Names.h"
+#include "data/Quantities.h"
 #include "data/Statement.h"
 #include "platform/MessageBox.h"
 
@@ -27,14 +28,6 @@ QString quoted(const QString& identifier) {
     QString text = identifier;
     text.replace('"', "\"\"");
     return '"' + text + '"';
-}
-
-// A number as a person writes it: 5, 2.5, -5; never 5.0. The same under every locale.
-QString formatReal(double value) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
 // The whole text as a number, read the same under every locale.
@@ -435,7 +428,7 @@ std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) 
             case SQLITE_FLOAT:
                 cell.type = CellType::Real;
                 cell.number = stmt.number(index);
-                cell.text = formatReal(cell.number);
+                cell.text = quantityText(cell.number);
                 break;
             default:
                 cell.type = CellType::Text;

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "stock/Quantity.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,12 +81,12 @@ void EmployeeMovementForm::DataGrid1_Enter() {
 
 void EmployeeMovementForm::Command2_Click() {
     SaveTransaction();
-    showCurrentStock(QString(), 0);
+    showCurrentStock(QString());
 }
 
-void EmployeeMovementForm::showCurrentStock(const QString& text, double value) {
+void EmployeeMovementForm::showCurrentStock(const QString& text) {
     Label14->setText(text);
-    currentStock_ = value;
+    currentStock_ = shownQuantity(text);
 }
 
 void EmployeeMovementForm::showNextCode(const data::KeyCodeRule& rule) {

@@ -35,10 +35,10 @@ protected:
     // search) and selected so that typing replaces it, and the employee list filled.
     void showSearchPrompt(const QString& prompt);
 
-    // The current stock read at the pick, shown in Label14 and kept as a number beside it.
+    // The current stock read at the pick, shown in Label14, and the number it shows.
     double currentStock() const { return currentStock_; }
-    void showCurrentStock(const QString& text, double value);
-    void showCurrentStockZero() { showCurrentStock("0", 0); }
+    void showCurrentStock(const QString& text);
+    void showCurrentStockZero() { showCurrentStock("0"); }
 
     // The next code of the movement table shown in Label1; the log is re-queried and left on
     // its last row. A failed read or no free code leaves Label1 empty, which Save refuses.

@@ -1,6 +1,7 @@
 #include "stock/Inventory.h"
 
 #include "data/Names.h"
+#include "data/Quantities.h"
 #include "data/Statement.h"
 #include "platform/MessageBox.h"
 
@@ -77,29 +78,34 @@ Posting updateFirstRow(data::Connection& connection, const QString& itemCode, co
 Posting postReceipt(data::Connection& connection, const ReceivedItem& item, double quantity) {
     const Posting added =
         updateFirstRow(connection, item.code,
-                       QString("%1 = %2 + ?2, %3 = %4 + ?2")
-                           .arg(quoted(Inventory::Additional), amount(Inventory::Additional),
-                                quoted(Inventory::StockOnHand), amount(Inventory::StockOnHand)),
+                       QString("%1 = %2, %3 = %4")
+                           .arg(quoted(Inventory::Additional),
+                                data::keptQuantity(amount(Inventory::Additional) + " + ?2"),
+                                quoted(Inventory::StockOnHand),
+                                data::keptQuantity(amount(Inventory::StockOnHand) + " + ?2")),
                        {}, {quantity});
     if (added != Posting::NoInventoryRow)
         return added;
     return run(item.code, connection,
                QString("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) "
-                       "VALUES (?1, ?2, ?3, ?4, 0, 0, ?4) RETURNING 1")
+                       "VALUES (?1, ?2, ?3, %9, 0, 0, %9) RETURNING 1")
                    .arg(inventoryTable(), quoted(Inventory::ItemCode),
                         quoted(Inventory::Description), quoted(Inventory::Size),
                         quoted(Inventory::StockEntry), quoted(Inventory::Additional),
-                        quoted(Inventory::StockIssue), quoted(Inventory::StockOnHand)),
+                        quoted(Inventory::StockIssue), quoted(Inventory::StockOnHand),
+                        data::keptQuantity("?4")),
                {item.code, item.description, item.size, quantity});
 }
 
 Posting postEntryCorrection(data::Connection& connection, const ReceivedItem& item,
                             double oldQuantity, double newQuantity) {
     return updateFirstRow(connection, item.code,
-                          QString("%1 = %2 + ?2, %3 = ?3, %4 = ?1, %5 = ?4, %6 = ?5")
-                              .arg(quoted(Inventory::StockOnHand), amount(Inventory::StockOnHand),
-                                   quoted(Inventory::StockEntry), quoted(Inventory::ItemCode),
-                                   quoted(Inventory::Description), quoted(Inventory::Size)),
+                          QString("%1 = %2, %3 = %4, %5 = ?1, %6 = ?4, %7 = ?5")
+                              .arg(quoted(Inventory::StockOnHand),
+                                   data::keptQuantity(amount(Inventory::StockOnHand) + " + ?2"),
+                                   quoted(Inventory::StockEntry), data::keptQuantity("?3"),
+                                   quoted(Inventory::ItemCode), quoted(Inventory::Description),
+                                   quoted(Inventory::Size)),
                           additionalIsZero(),
                           {newQuantity - oldQuantity, newQuantity, item.description, item.size});
 }
@@ -113,9 +119,11 @@ Posting postAdditionalCorrection(data::Connection& connection, const ReceivedIte
                        .arg(inventoryTable(), firstRowOf(additionalIsNotZero())),
                    {item.code});
     return updateFirstRow(connection, item.code,
-                          QString("%1 = %2 + ?2, %3 = %4 + ?2, %5 = ?1, %6 = ?3, %7 = ?4")
-                              .arg(quoted(Inventory::StockOnHand), amount(Inventory::StockOnHand),
-                                   quoted(Inventory::Additional), amount(Inventory::Additional),
+                          QString("%1 = %2, %3 = %4, %5 = ?1, %6 = ?3, %7 = ?4")
+                              .arg(quoted(Inventory::StockOnHand),
+                                   data::keptQuantity(amount(Inventory::StockOnHand) + " + ?2"),
+                                   quoted(Inventory::Additional),
+                                   data::keptQuantity(amount(Inventory::Additional) + " + ?2"),
                                    quoted(Inventory::ItemCode), quoted(Inventory::Description),
                                    quoted(Inventory::Size)),
                           additionalIsNotZero(),
@@ -124,17 +132,20 @@ Posting postAdditionalCorrection(data::Connection& connection, const ReceivedIte
 
 Posting postIssue(data::Connection& connection, const QString& itemCode, double quantity) {
     return updateFirstRow(connection, itemCode,
-                          QString("%1 = %2 + ?2, %3 = %4 - ?2")
-                              .arg(quoted(Inventory::StockIssue), amount(Inventory::StockIssue),
-                                   quoted(Inventory::StockOnHand), amount(Inventory::StockOnHand)),
+                          QString("%1 = %2, %3 = %4")
+                              .arg(quoted(Inventory::StockIssue),
+                                   data::keptQuantity(amount(Inventory::StockIssue) + " + ?2"),
+                                   quoted(Inventory::StockOnHand),
+                                   data::keptQuantity(amount(Inventory::StockOnHand) + " - ?2")),
                           {}, {quantity});
 }
 
 Posting postReturn(data::Connection& connection, const QString& itemCode, double newOnHand,
                    double newIssued) {
     return updateFirstRow(connection, itemCode,
-                          QString("%1 = ?2, %2 = ?3")
-                              .arg(quoted(Inventory::StockOnHand), quoted(Inventory::StockIssue)),
+                          QString("%1 = %2, %3 = %4")
+                              .arg(quoted(Inventory::StockOnHand), data::keptQuantity("?2"),
+                                   quoted(Inventory::StockIssue), data::keptQuantity("?3")),
                           {}, {newOnHand, newIssued});
 }
 

@@ -28,6 +28,7 @@ struct ReceivedItem {
 // item's code, exactly; a second row of the same code never changes. Each keeps
 // StockOnHand = StockEntry + Additional - StockIssue by moving StockOnHand with the
 // right-hand side, and never recomputes it. A stored quantity without a value counts as 0.
+// Every amount written is rounded to data::quantityDecimals decimals (data/Quantities.h).
 
 // Receipt: the item's row gains q in Additional and StockOnHand; an item without a row gets
 // one with StockEntry and StockOnHand q, Additional and StockIssue 0.

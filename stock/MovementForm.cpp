@@ -178,8 +178,4 @@ bool MovementForm::saveMovement(const std::vector<data::Assignment>& row,
     return saveMovement([&] { return Adodc2.AddNew(row); }, post, unsaved);
 }
 
-QString MovementForm::numberText(double value) {
-    return QString::number(value, 'g', 15);
-}
-
 } // namespace stock

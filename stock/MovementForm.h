@@ -119,9 +119,6 @@ protected:
     // further Enter begins an entry instead of reaching Back to Main.
     void disableSave();
 
-    // The text of a number as it is shown: 5, 2.5, -5.
-    static QString numberText(double value);
-
     const data::SignInState& state_;
     data::Adodc Adodc1; // items
     data::Adodc Adodc2; // the movement log

@@ -1,6 +1,7 @@
 #include "stock/Receipts.h"
 
 #include "data/Names.h"
+#include "data/Quantities.h"
 #include "data/Statement.h"
 #include "platform/MessageBox.h"
 
@@ -45,18 +46,25 @@ ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
 bool rewriteReceipt(data::Connection& connection, std::int64_t transNo, const QString& supplier,
                     const ReceivedItem& item, double quantity) {
     data::Statement rewrite(connection,
-                            QString("UPDATE %1 SET %2 = ?2, %3 = ?3, %4 = ?4, %5 = ?5, %6 = ?6 "
-                                    "WHERE %7 = ?1")
+                            QString("UPDATE %1 SET %2 = ?2, %3 = ?3, %4 = ?4, %5 = ?5, %6 = %8 "
+                                    "WHERE %7 = ?1 RETURNING 1")
                                 .arg(quoted(data::table::Receive), quoted(Receive::Supplier),
                                      quoted(Receive::ItemCode), quoted(Receive::Description),
                                      quoted(Receive::Size), quoted(Receive::Qty),
-                                     quoted(Receive::TransNo)));
+                                     quoted(Receive::TransNo), data::keptQuantity("?6")));
     rewrite.bindAll({static_cast<qlonglong>(transNo), supplier, item.code, item.description,
                      item.size, quantity});
-    if (rewrite.run())
-        return true;
-    report(QString("The receipt %1 could not be changed.").arg(transNo), rewrite.error());
-    return false;
+    const bool changed = rewrite.next();
+    const QString failure = QString("The receipt %1 could not be changed.").arg(transNo);
+    if (!rewrite.ok()) {
+        report(failure, rewrite.error());
+        return false;
+    }
+    if (!changed) {
+        report(failure, "It is no longer in the database; nothing was saved.");
+        return false;
+    }
+    return true;
 }
 
 } // namespace stock

@@ -22,8 +22,9 @@ struct ReceiptSearch {
 ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
                           const QString& itemCode);
 
-// Rewrites a stored receipt in place: its supplier, item and quantity; its date and receiver
-// stay. A failure is shown to the user.
+// Rewrites a stored receipt in place: its supplier, item and quantity (kept to the decimals
+// of a quantity); its date and receiver stay. A failure, or a receipt no longer there, is
+// shown to the user and gives false.
 bool rewriteReceipt(data::Connection& connection, std::int64_t transNo, const QString& supplier,
                     const ReceivedItem& item, double quantity);
 

@@ -71,8 +71,7 @@ frmOut::frmOut(const data::SignInState& state, QWidget* parent)
 void frmOut::QtySearch() {
     if (Adodc4.Refresh() &&
         Adodc4.scan({data::Condition::equals(data::column::Inventory::ItemCode, Label2->text())})) {
-        showCurrentStock(Adodc4.text(data::column::Inventory::StockOnHand),
-                         Adodc4.number(data::column::Inventory::StockOnHand));
+        showCurrentStock(Adodc4.text(data::column::Inventory::StockOnHand));
         DataCombo1->setFocus();
         return;
     }

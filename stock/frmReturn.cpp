@@ -2,6 +2,7 @@
 
 #include "data/BoundGrid.h"
 #include "data/Names.h"
+#include "data/Quantities.h"
 #include "platform/ClickAction.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -86,14 +87,14 @@ frmReturn::frmReturn(const data::SignInState& state, QWidget* parent)
     showSearchPrompt("Search for Item description");
 }
 
-void frmReturn::showIssuedAtPick(const QString& text, double value) {
+void frmReturn::showIssuedAtPick(const QString& text) {
     Label16->setText(text);
-    issuedAtPick_ = value;
+    issuedAtPick_ = shownQuantity(text);
 }
 
 void frmReturn::resetStockDisplays() {
     showCurrentStockZero();
-    showIssuedAtPick("0", 0);
+    showIssuedAtPick("0");
     Label17->setText("0");
 }
 
@@ -150,12 +151,11 @@ void frmReturn::QtySearch() {
         Adodc4.narrow(Inventory::ItemCode, Label2->text());
         for (int row = 0; row < Adodc4.RecordCount(); ++row) {
             Adodc4.setCurrentRow(row);
-            if (Adodc4.number(Inventory::StockIssue) == 0)
+            // Compared as it is shown: a residue of an older run shown as 0 is nothing out.
+            if (shownQuantity(Adodc4.text(Inventory::StockIssue)) == 0)
                 continue;
-            showCurrentStock(Adodc4.text(Inventory::StockOnHand),
-                             Adodc4.number(Inventory::StockOnHand));
-            showIssuedAtPick(Adodc4.text(Inventory::StockIssue),
-                             Adodc4.number(Inventory::StockIssue));
+            showCurrentStock(Adodc4.text(Inventory::StockOnHand));
+            showIssuedAtPick(Adodc4.text(Inventory::StockIssue));
             DataCombo1->setFocus();
             return;
         }
@@ -176,7 +176,7 @@ void frmReturn::clearFields() {
         field->clear();
     Text1->clear();
     DataCombo1->setListText({});
-    showIssuedAtPick(QString(), 0);
+    showIssuedAtPick(QString());
     Label17->clear();
 }
 
@@ -236,8 +236,8 @@ void frmReturn::Text1_Enter() {
     const std::optional<double> quantity = quantityTests();
     if (!quantity)
         return;
-    Label16->setText(numberText(issuedAtPick_ - *quantity));
-    Label17->setText(numberText(currentStock() + *quantity));
+    Label16->setText(data::quantityText(issuedAtPick_ - *quantity));
+    Label17->setText(data::quantityText(currentStock() + *quantity));
     Command2->setEnabled(true);
     Command2->setFocus();
 }

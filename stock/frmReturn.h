@@ -33,10 +33,10 @@ private:
     std::optional<double> quantityTests();
     void refuseEmptyOrNotNumber(const QString& message, const QString& title);
     void refuseOverLimit(const QString& limit);
-    void showIssuedAtPick(const QString& text, double value);
+    void showIssuedAtPick(const QString& text);
     void resetStockDisplays();
 
-    // The item's StockIssue as read at the pick.
+    // The item's StockIssue as read at the pick: the number Label16 showed then.
     double issuedAtPick_ = 0;
 };
 

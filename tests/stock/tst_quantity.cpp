@@ -31,6 +31,17 @@ void QuantityTest::parse_data() {
     QTest::newRow("leading zeros") << "007" << std::optional(7.0);
     QTest::newRow("blanks around") << "  12 " << std::optional(12.0);
     QTest::newRow("tab before") << "\t3" << std::optional(3.0);
+    // Kept to four decimals, rounded half away from zero on the digits typed.
+    QTest::newRow("four decimals") << "0.1234" << std::optional(0.1234);
+    QTest::newRow("fifth decimal below half") << "0.12344" << std::optional(0.1234);
+    QTest::newRow("fifth decimal half") << "0.12345" << std::optional(0.1235);
+    QTest::newRow("half, below its binary value") << "2.00005" << std::optional(2.0001);
+    QTest::newRow("negative half") << "-2.00005" << std::optional(-2.0001);
+    QTest::newRow("carried into the whole part") << "9.99995" << std::optional(10.0);
+    QTest::newRow("carried without a whole part") << ".99999" << std::optional(1.0);
+    QTest::newRow("rounded to zero") << "0.00004" << std::optional(0.0);
+    QTest::newRow("rounded to minus zero reads as zero") << "-0.00004" << std::optional(0.0);
+    QTest::newRow("many decimals") << "0.1000000000000000000001" << std::optional(0.1);
     QTest::newRow("empty") << "" << none;
     QTest::newRow("blanks only") << "   " << none;
     QTest::newRow("letters") << "abc" << none;

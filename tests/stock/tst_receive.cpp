@@ -183,6 +183,7 @@ private slots:
     void refusedWriteLeavesNeitherRow_data();
     void refusedWriteLeavesNeitherRow();
     void correctionWithoutStockRow();
+    void correctionOfAReceiptGone();
     void saveRefusedBelowAdministrator();
     void onlyTheFirstRowOfACode();
     void keyboardChoices();
@@ -369,17 +370,27 @@ void ReceiveTest::receiptsAndCorrectionsKeepTheBalance() {
 
 void ReceiveTest::correctionInPlace_data() {
     QTest::addColumn<QString>("stored"); // the receipt's quantity
+    QTest::addColumn<QString>("shown");  // as the log and the quantity box show it
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("kept"); // the receipt's quantity after the save
     QTest::addColumn<Balances>("after");
 
     QTest::newRow("10 corrected to 12") << "10"
-                                        << "12" << Balances{{12, 0, 0, 12}};
+                                        << "10"
+                                        << "12" << 12.0 << Balances{{12, 0, 0, 12}};
     QTest::newRow("quantity unchanged") << "10"
-                                        << "10" << Balances{{10, 0, 0, 10}};
-    // The log shows 15 digits; the stored number is kept, not the one its text reads as.
+                                        << "10"
+                                        << "10" << 10.0 << Balances{{10, 0, 0, 10}};
+    // Stored by an older run with more decimals than a quantity keeps: shown and saved
+    // unchanged, the receipt and its balance keep the number shown.
     QTest::newRow("unchanged, more digits stored than shown")
         << "0.1234567890123456"
-        << "0.123456789012346" << Balances{{0.1234567890123456, 0, 0, 0.1234567890123456}};
+        << "0.1235"
+        << "0.1235" << 0.1235 << Balances{{0.1235, 0, 0, 0.1235}};
+    QTest::newRow("corrected to more decimals than kept")
+        << "1"
+        << "1"
+        << "0.00005" << 0.0001 << Balances{{0.0001, 0, 0, 0.0001}};
 }
 
 // A receipt loaded from the log and edited is changed in place: quantity and item fields
@@ -387,7 +398,9 @@ void ReceiveTest::correctionInPlace_data() {
 // the rest of the window's life.
 void ReceiveTest::correctionInPlace() {
     QFETCH(QString, stored);
+    QFETCH(QString, shown);
     QFETCH(QString, typed);
+    QFETCH(double, kept);
     QFETCH(Balances, after);
 
     ReceiveRun run;
@@ -400,7 +413,6 @@ void ReceiveTest::correctionInPlace() {
     run.loadReceipt(0, "Command1");
     QCOMPARE(run.optionsCaption, QString("R E C E I V E  S T O C K  E N T R Y"));
     QVERIFY(!run.deleteEnabled);
-    const QString shown = QString::number(stored.toDouble(), 'g', 15);
     QCOMPARE(run.fields(), (QStringList{"7", "IC-0000", "PENCIL", "BOX", shown, "ACME TRADING"}));
     QCOMPARE(run.window->Label15->text(), shown);
     QVERIFY(!run.suppliers()->isEnabled());
@@ -408,8 +420,7 @@ void ReceiveTest::correctionInPlace() {
     run.enterQuantity(typed);
     QTest::keyClick(run.save(), Qt::Key_Return);
     QCOMPARE(run.shown(), QStringList{updated});
-    const QString kept = typed == shown ? stored : typed;
-    QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept.toDouble());
+    QCOMPARE(run.folder.scalar("SELECT Qty FROM Receive").toDouble(), kept);
     QCOMPARE(receiptsOf(run.folder)[0].mid(6), (QStringList{"12/30/2026", "CRUZ, JO  P."}));
     QCOMPARE(balancesOf(run.folder, "IC-0000"), after);
     QCOMPARE(run.fields(), QStringList(6));
@@ -575,6 +586,29 @@ void ReceiveTest::correctionWithoutStockRow() {
                                    "Nothing was saved: the stock balance is unchanged.")});
     QCOMPARE(receiptsOf(run.folder), before);
     QVERIFY(balancesOf(run.folder, "IC-0000").isEmpty());
+}
+
+// A receipt that no longer matches a row when it is rewritten (removed since the save
+// found it) is not corrected: the user is told, the posting does not follow and no success
+// message is shown.
+void ReceiveTest::correctionOfAReceiptGone() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+    // The rewrite finds no row to change, as when the row went after the search.
+    run.folder.exec("CREATE TRIGGER gone BEFORE UPDATE ON Receive BEGIN SELECT RAISE(IGNORE); "
+                    "END");
+    const QList<QStringList> before = receiptsOf(run.folder);
+    run.open();
+    run.correct(0, "12");
+    QCOMPARE(run.shown(),
+             QStringList{described(Icon::Critical, "Database Error",
+                                   "The receipt 1 could not be changed.\n"
+                                   "It is no longer in the database; nothing was saved.")});
+    QCOMPARE(receiptsOf(run.folder), before);
+    QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 0, 0, 10}}));
+    QCOMPARE(run.field("Label2"), QString("IC-0000"));
 }
 
 // A save by a user who is not an administrator, reached however, is refused at the write:
