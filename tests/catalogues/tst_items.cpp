@@ -359,20 +359,20 @@ private slots:
         QCOMPARE(run.folder.scalar("SELECT count(*) FROM Items").toInt(), 4);
     }
 
-    // Once IC-9999 is in use no code is shown, and a save is refused without writing.
-    void noCodePastTheLast() {
+    // Past IC-9999 the numbering goes on with five digits, and the item is saved under it.
+    void codesGoOnPastIC9999() {
         CatalogueRun run;
         addCatalogue(run);
         run.addItem("IC-9999", "GLUE", "BIG", "SUP-0000");
         frmItems window(run.state);
         QVERIFY(showActive(window));
-        QVERIFY(window.Label1->text().isEmpty());
+        QCOMPARE(window.Label1->text(), QString("IC-10000"));
         typeEntry(window, "folder", "long", "ACME TRADING");
         QTest::keyClick(window.Command1, Qt::Key_Return);
-        QCOMPARE(run.messages.texts(),
-                 QStringList{"No item code is shown.!\nThe item cannot be saved."});
-        QCOMPARE(run.folder.scalar("SELECT count(*) FROM Items").toInt(), 5);
-        QCOMPARE(window.Text1->text(), QString("FOLDER"));
+        QCOMPARE(run.messages.texts(), QStringList{"New item Added."});
+        QCOMPARE(run.stored("SELECT * FROM Items WHERE ItemCode = 'IC-10000'"),
+                 QStringList{"IC-10000|FOLDER|LONG|SUP-0000"});
+        QCOMPARE(window.Label1->text(), QString("IC-10001"));
     }
 
     // Tab moves through the controls in reading order.

@@ -4,6 +4,7 @@
 #include "catalogues/frmSupplier.h"
 #include "platform/PictureButton.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,6 +258,18 @@ private slots:
         typeEnter(window.Text4, "www.other.ph");
         QCOMPARE(run.stored("SELECT SupplierCode, CompanyName FROM Supplier WHERE rowid = 5"),
                  QStringList{"SUP-0004|OTHER COMPANY"});
+    }
+
+    // Past SUP-9999 the numbering goes on with five digits, shown whole in the code display.
+    void codesGoOnPastSUP9999() {
+        CatalogueRun run;
+        run.addSupplier("SUP-9999", "COMPANY 9999");
+        run.addSupplier("SUP-10000", "COMPANY 10000");
+        frmSupplier window(run.state);
+        QVERIFY(showActive(window));
+        QCOMPARE(window.Label1->text(), QString("SUP-10001"));
+        QVERIFY(QFontMetrics(window.Label1->font()).horizontalAdvance(window.Label1->text()) <=
+                window.Label1->contentsRect().width());
     }
 
     // Delete through the options window: only the loaded supplier goes, also while a search
