@@ -19,8 +19,8 @@ namespace {
 
 using catalogues::frmItems;
 
-// The seeded codes have five digits; the item added last holds a code of the window's own
-// four-digit form, so the window has a next code to show.
+// The seeded codes have five digits, zero-padded (below 10000 they are not of the window's
+// form); the item added last holds a code of four digits, so the window has a next code.
 void seedCatalogue(bench::Context& c) {
     c.seed(data::table::Supplier);
     c.seed(data::table::Items);
@@ -30,16 +30,18 @@ void seedCatalogue(bench::Context& c) {
 }
 
 // The SQL the window's data work comes to, done sensibly: the item list's size and first page
-// in code order, the supplier list's size, and the next code (the highest code of the form,
-// then whether the next one is held).
+// in code order, the supplier list's size, and the next code (the length of the longest code,
+// the highest code of five and of four digits, then whether the next one is held).
 struct RawItemList {
     explicit RawItemList(const bench::Context& c)
         : count(c, "SELECT count(*) FROM Items"),
           page(c, "SELECT ItemCode, ItemDescription, Size, SupplierCode FROM Items "
                   "ORDER BY ItemCode, rowid LIMIT 25"),
           suppliers(c, "SELECT count(*) FROM Supplier"),
-          highest(c, "SELECT ItemCode FROM Items WHERE ItemCode GLOB 'IC-[0-9][0-9][0-9][0-9]' "
-                     "ORDER BY ItemCode DESC LIMIT 1"),
+          longest(c, "SELECT max(length(ItemCode)) FROM Items WHERE ItemCode >= 'IC-' AND "
+                     "ItemCode < 'IC.'"),
+          highest(c, "SELECT ItemCode FROM Items WHERE ItemCode GLOB ?1 ORDER BY ItemCode DESC "
+                     "LIMIT 1"),
           held(c, "SELECT 1 FROM Items WHERE ItemCode = ?1 LIMIT 1") {}
 
     void requery() {
@@ -47,13 +49,16 @@ struct RawItemList {
         page.readAll();
     }
     void nextCode() {
-        highest.readAll();
+        longest.readAll();
+        highest.readAll({"IC-[1-9][0-9][0-9][0-9][0-9]"});
+        highest.readAll({"IC-[0-9][0-9][0-9][0-9]"});
         held.readAll({"IC-9999"});
     }
 
     bench::RawQuery count;
     bench::RawQuery page;
     bench::RawQuery suppliers;
+    bench::RawQuery longest;
     bench::RawQuery highest;
     bench::RawQuery held;
 };

@@ -207,8 +207,9 @@ std::optional<QString> frmItems::namedSupplier() {
     return code;
 }
 
-// The shown code must be one that no item holds, over the whole table; a code in use (shown
-// after Enter on the grid) is refused and the next code shown, the typed fields kept.
+// The shown code must be one that no item holds, over the whole table. A code in use (shown
+// after Enter on the grid) is refused and the next code shown, the typed fields kept; Save
+// waits for the duplicate check again, so a loaded item is never added a second time.
 bool frmItems::freeItemCode() {
     if (Label1->text().isEmpty()) {
         platform::msgBox({"No item code is shown.!", "The item cannot be saved."},
@@ -221,9 +222,12 @@ bool frmItems::freeItemCode() {
         return false;
     if (*held) {
         platform::msgBox({Label1->text() + " is already the code of an item.!",
-                          "The next item code is shown: save again to add the item under it."},
+                          "Nothing was saved; items are not changed here. To add a new item, "
+                          "press Enter in the Supplier list to check it first."},
                          platform::Icon::Critical, "Saving Data Failed");
+        Command1->setEnabled(false);
         ItemCode_Autonum();
+        DataCombo1->setFocus();
         return false;
     }
     return true;

@@ -181,6 +181,7 @@ void frmSupplier::SupCode_Autonum() {
 }
 
 void frmSupplier::clearFields() {
+    loadedCode_.clear();
     Label1->clear();
     Text1->clear();
     Text2->clear();
@@ -240,8 +241,9 @@ void frmSupplier::SaveSupplier() {
     Text1->setFocus();
 }
 
-// The shown code must be one that no supplier and no item holds; a code in use (shown after
-// Enter on the grid) is refused and the next code shown, the typed fields kept.
+// The shown code must be one that no supplier and no item holds. The loaded supplier's code
+// is refused and stays shown, so that "Update Changes" still stores the change on its row;
+// another code in use is refused and the next code shown. The typed fields are kept.
 bool frmSupplier::freeSupplierCode() {
     const QString code = Label1->text();
     std::optional<bool> held =
@@ -250,6 +252,13 @@ bool frmSupplier::freeSupplierCode() {
         held = codeHeld(*connection_, data::table::Items, items::SupplierCode, code);
     if (!held)
         return false;
+    if (*held && code == loadedCode_) {
+        platform::msgBox(
+            {code + " is already the code of a supplier.!",
+             "The change was not saved: press Update Changes to store it on " + code + "."},
+            platform::Icon::Critical, "ProcessFailed");
+        return false;
+    }
     if (*held) {
         platform::msgBox({code + " is already the code of a supplier.!",
                           "The next supplier code is shown: save again to add the supplier "
@@ -269,6 +278,7 @@ void frmSupplier::DataGrid1_Enter() {
     Text2->setText(Adodc1.text(suppliers::ContactNo));
     Text3->setText(Adodc1.text(suppliers::Address));
     Text4->setText(Adodc1.text(suppliers::WebSite));
+    loadedCode_ = Label1->text();
     showRecordOptions(*this, state_, this);
 }
 

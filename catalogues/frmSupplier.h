@@ -82,6 +82,8 @@ private:
     // Every data control of the window and its numbering work on this one connection.
     data::SharedConnection connection_;
     data::Adodc suppliers_; // every supplier, whatever a search shows
+    // The code of the supplier the grid loaded; empty when the fields hold no stored supplier.
+    QString loadedCode_;
 };
 
 } // namespace catalogues

@@ -10,9 +10,13 @@ namespace data {
 
 class Connection;
 
-// The code that follows the last code: its last four digits plus one, zero-padded after the
-// prefix; the prefix and "0000" when there is no last code. No code past 9999, and none for
-// a last code that does not end in four digits.
+// The most digits a code's number may have.
+inline constexpr int maxCodeDigits = 18;
+
+// The code that follows the last code: the number it ends in plus one, after the prefix and
+// zero-padded to at least four digits, so that 9999 is followed by 10000; the prefix and
+// "0000" when there is no last code. The number is every digit the code ends in, at least four
+// and at most maxCodeDigits of them; a last code that ends otherwise has no code after it.
 std::optional<QString> codeAfter(const QString& prefix, const std::optional<QString>& lastCode);
 
 struct KeyCodeRule {
@@ -39,9 +43,9 @@ struct NextCode {
 };
 
 // The next code over the whole table, whatever a window's search shows: after the highest
-// code of the prefix and four digits, or after the code of the row added last. A code
-// already held by a row is never offered: the rule steps past it. A failed read is shown to
-// the user and leaves readOk false.
+// code of the prefix and four or more digits, by number (IC-10000 is above IC-9999), or after
+// the code of the row added last. A code already held by a row is never offered: the rule
+// steps past it. A failed read is shown to the user and leaves readOk false.
 NextCode nextKeyCode(const KeyCodeRule& rule, Connection& connection);
 
 } // namespace data

@@ -287,7 +287,10 @@ private slots:
             << QList<Row>{employee("KVA-0999", "A")} << "KVA-1000";
         QTest::newRow("the row added last, not the highest")
             << QList<Row>{employee("KVA-0007", "A"), employee("KVA-0002", "B")} << "KVA-0003";
-        QTest::newRow("no code after KVA-9999") << QList<Row>{employee("KVA-9999", "A")} << "";
+        QTest::newRow("KVA-9999 gives KVA-10000")
+            << QList<Row>{employee("KVA-9999", "A")} << "KVA-10000";
+        QTest::newRow("no code after a code not ending in digits")
+            << QList<Row>{employee("KVA-00X1", "A")} << "";
     }
     void nextCode() {
         QFETCH(QList<Row>, employees);
@@ -301,7 +304,7 @@ private slots:
 
     // Without a code to hand out, nothing is saved under an empty or used one.
     void noCodeLeftSavesNothing() {
-        EmployeeWindow open({employee("KVA-9999", "A")});
+        EmployeeWindow open({employee("KVA-00X1", "A")});
         open.enter("lim", "ana", "r", "clerk");
         QTest::mouseClick(open.window->Command1, Qt::LeftButton);
         QCOMPARE(open.messages.messages.size(), 1);

@@ -196,10 +196,22 @@ private slots:
         QVERIFY(run.messages.texts().isEmpty());
     }
 
-    // Enter on a grid row shows that item; Cancel shows the next code again, and a Save of
-    // the shown code of an existing item is refused with the next code shown, the typed
-    // fields kept, so that the next Save adds a new item.
+    // Enter on a grid row shows that item; Cancel shows the next code again. A Save of the
+    // shown code of an existing item is refused with the next code shown and the typed fields
+    // kept; Save then waits for the duplicate check, which lets a changed entry be added as a
+    // new item and refuses an unchanged copy of the loaded one.
+    void loadedItemIsNeverSavedUnderItsCode_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("checkAgain"); // the message of the second duplicate check
+        QTest::newRow("changed entry") << "BLUE" << QString();
+        QTest::newRow("unchanged copy")
+            << "BLACK"
+            << "BALLPEN-BLACK is already Exist with the same Supplier.!\n"
+               "You cannot Save the item.";
+    }
     void loadedItemIsNeverSavedUnderItsCode() {
+        QFETCH(QString, size);
+        QFETCH(QString, checkAgain);
         CatalogueRun run;
         addCatalogue(run);
         frmItems window(run.state);
@@ -215,21 +227,34 @@ private slots:
         QCOMPARE(window.Label1->text(), QString("IC-0004"));
         QVERIFY(window.Text1->text().isEmpty());
 
+        // Save is enabled by a check that passed on another entry, then a row is loaded.
+        typeEntry(window, "glue", "big", "ACME TRADING");
+        QVERIFY(window.Command1->isEnabled());
         enterOnRow(window.DataGrid1, 2);
-        window.Text2->setText("BLUE");
-        window.DataCombo1->setFocus();
-        QTest::keyClick(window.DataCombo1, Qt::Key_Return);
+        window.Text2->setText(size);
+        QVERIFY(window.Command1->isEnabled());
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(run.messages.texts(),
-                 QStringList{"IC-0002 is already the code of an item.!\n"
-                             "The next item code is shown: save again to add the item under it."});
+                 QStringList{"IC-0002 is already the code of an item.!\nNothing was saved; "
+                             "items are not changed here. To add a new item, press Enter in "
+                             "the Supplier list to check it first."});
         QCOMPARE(run.messages.last().icon, Icon::Critical);
         QCOMPARE(window.Label1->text(), QString("IC-0004"));
-        QCOMPARE(window.Text2->text(), QString("BLUE"));
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(run.messages.last().text, QString("New item Added."));
+        QCOMPARE(window.Text2->text(), size);
+        QVERIFY(!window.Command1->isEnabled());
+        QCOMPARE(focused(), window.DataCombo1);
+
+        run.messages.clear();
+        QTest::keyClick(window.DataCombo1, Qt::Key_Return);
+        if (checkAgain.isEmpty()) {
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(run.messages.texts(), QStringList{"New item Added."});
+        } else
+            QCOMPARE(run.messages.texts(), QStringList{checkAgain});
         QCOMPARE(run.stored("SELECT * FROM Items WHERE ItemCode IN ('IC-0002', 'IC-0004')"),
-                 QStringList({"IC-0002|BALLPEN|BLACK|SUP-0000", "IC-0004|BALLPEN|BLUE|SUP-0000"}));
+                 checkAgain.isEmpty() ? QStringList({"IC-0002|BALLPEN|BLACK|SUP-0000",
+                                                     "IC-0004|BALLPEN|BLUE|SUP-0000"})
+                                      : QStringList({"IC-0002|BALLPEN|BLACK|SUP-0000"}));
     }
 
     // The save takes the supplier whose name the list shows exactly, picked or typed; a name
@@ -334,20 +359,20 @@ private slots:
         QCOMPARE(run.folder.scalar("SELECT count(*) FROM Items").toInt(), 4);
     }
 
-    // Once IC-9999 is in use no code is shown, and a save is refused without writing.
-    void noCodePastTheLast() {
+    // Past IC-9999 the numbering goes on with five digits, and the item is saved under it.
+    void codesGoOnPastIC9999() {
         CatalogueRun run;
         addCatalogue(run);
         run.addItem("IC-9999", "GLUE", "BIG", "SUP-0000");
         frmItems window(run.state);
         QVERIFY(showActive(window));
-        QVERIFY(window.Label1->text().isEmpty());
+        QCOMPARE(window.Label1->text(), QString("IC-10000"));
         typeEntry(window, "folder", "long", "ACME TRADING");
         QTest::keyClick(window.Command1, Qt::Key_Return);
-        QCOMPARE(run.messages.texts(),
-                 QStringList{"No item code is shown.!\nThe item cannot be saved."});
-        QCOMPARE(run.folder.scalar("SELECT count(*) FROM Items").toInt(), 5);
-        QCOMPARE(window.Text1->text(), QString("FOLDER"));
+        QCOMPARE(run.messages.texts(), QStringList{"New item Added."});
+        QCOMPARE(run.stored("SELECT * FROM Items WHERE ItemCode = 'IC-10000'"),
+                 QStringList{"IC-10000|FOLDER|LONG|SUP-0000"});
+        QCOMPARE(window.Label1->text(), QString("IC-10001"));
     }
 
     // Tab moves through the controls in reading order.

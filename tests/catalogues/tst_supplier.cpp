@@ -4,6 +4,7 @@
 #include "catalogues/frmSupplier.h"
 #include "platform/PictureButton.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,9 +200,17 @@ private slots:
         QVERIFY(!window.Command2->isEnabled());
     }
 
-    // A Save while a loaded supplier's code is shown is refused and the next code is shown,
-    // the typed fields kept; the next Save adds a new supplier under that code.
-    void loadedCodeIsNeverSavedAgain() {
+    // A Save while the loaded supplier is being changed (by the Save button, or by Enter in
+    // the web-site box, whose check passes on a changed web site) is refused with the loaded
+    // code kept and the user told how to store the change; "Update Changes" then stores it on
+    // the loaded row, and no second supplier is ever added.
+    void saveOfALoadedSupplierKeepsItUpdatable_data() {
+        QTest::addColumn<bool>("byWebSiteEnter");
+        QTest::newRow("Save clicked") << false;
+        QTest::newRow("Enter in the web-site box") << true;
+    }
+    void saveOfALoadedSupplierKeepsItUpdatable() {
+        QFETCH(bool, byWebSiteEnter);
         CatalogueRun run;
         addSuppliers(run, 3);
         frmSupplier window(run.state);
@@ -216,17 +225,51 @@ private slots:
         loadSupplier(run, window, "SUP-0001", [](frmOption& options) {
             QTest::mouseClick(options.Command1, Qt::LeftButton);
         });
-        window.Text1->setText("COMPANY ONE");
+        window.Text4->selectAll();
+        if (byWebSiteEnter)
+            typeEnter(window.Text4, "www.one.ph");
+        else {
+            QTest::keyClicks(window.Text4, "www.one.ph");
+            QTest::mouseClick(window.Command1, Qt::LeftButton);
+        }
+        const QString refusal = "critical | ProcessFailed | SUP-0001 is already the code of a "
+                                "supplier.!\nThe change was not saved: press Update Changes to "
+                                "store it on SUP-0001.";
+        QCOMPARE(run.messages.messages.size(), 1);
+        QCOMPARE(described(run.messages.last()), refusal);
+        QCOMPARE(window.Label1->text(), QString("SUP-0001"));
+        QCOMPARE(window.Text4->text(), QString("www.one.ph"));
+        // Saving again adds nothing.
         QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(run.messages.texts(),
-                 QStringList{"SUP-0001 is already the code of a supplier.!\nThe next supplier "
-                             "code is shown: save again to add the supplier under it."});
+        QCOMPARE(described(run.messages.last()), refusal);
+        QVERIFY(window.Command2->isEnabled());
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QCOMPARE(run.stored("SELECT * FROM Supplier ORDER BY rowid"),
+                 QStringList({"SUP-0000|COMPANY 0|0917|MAIN ST|www.sup-0000.ph",
+                              "SUP-0001|COMPANY 1|0917|MAIN ST|www.one.ph",
+                              "SUP-0002|COMPANY 2|0917|MAIN ST|www.sup-0002.ph",
+                              "SUP-0003|NEW COMPANY|1|2|www.new.ph"}));
+        QVERIFY(fieldsEmpty(window));
         QCOMPARE(window.Label1->text(), QString("SUP-0004"));
-        QCOMPARE(window.Text1->text(), QString("COMPANY ONE"));
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(run.stored("SELECT SupplierCode, CompanyName FROM Supplier ORDER BY rowid"),
-                 QStringList({"SUP-0000|COMPANY 0", "SUP-0001|COMPANY 1", "SUP-0002|COMPANY 2",
-                              "SUP-0003|NEW COMPANY", "SUP-0004|COMPANY ONE"}));
+        // A new supplier is then saved under the next code as before.
+        typeEnter(window.Text1, "other company");
+        typeEnter(window.Text2, "3");
+        typeEnter(window.Text3, "4");
+        typeEnter(window.Text4, "www.other.ph");
+        QCOMPARE(run.stored("SELECT SupplierCode, CompanyName FROM Supplier WHERE rowid = 5"),
+                 QStringList{"SUP-0004|OTHER COMPANY"});
+    }
+
+    // Past SUP-9999 the numbering goes on with five digits, shown whole in the code display.
+    void codesGoOnPastSUP9999() {
+        CatalogueRun run;
+        run.addSupplier("SUP-9999", "COMPANY 9999");
+        run.addSupplier("SUP-10000", "COMPANY 10000");
+        frmSupplier window(run.state);
+        QVERIFY(showActive(window));
+        QCOMPARE(window.Label1->text(), QString("SUP-10001"));
+        QVERIFY(QFontMetrics(window.Label1->font()).horizontalAdvance(window.Label1->text()) <=
+                window.Label1->contentsRect().width());
     }
 
     // Delete through the options window: only the loaded supplier goes, also while a search

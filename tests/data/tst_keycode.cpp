@@ -45,10 +45,20 @@ void KeyCodeTest::nextCode_data() {
     QTest::newRow("items: the highest code, not the last added")
         << "Items" << QStringList{"IC-0007", "IC-0002", "IC-0000"} << "IC-0008";
     QTest::newRow("items: values of another shape take no part")
-        << "Items"
-        << QStringList{"IC-0003", "IC-ABCD", "ic-0009", "IC-10000", "SUP-0500", "IC-0001 "}
+        << "Items" << QStringList{"IC-0003",   "IC-ABCD",  "ic-0009",
+                                  "IC-099999", "SUP-0500", "IC-0001 ",
+                                  "IC-12345X", "IC-",      "IC-" + QString(30, '9')}
         << "IC-0004";
-    QTest::newRow("items: IC-9999 is the last code") << "Items" << QStringList{"IC-9999"} << "";
+    QTest::newRow("items: IC-9999 is followed by IC-10000")
+        << "Items" << QStringList{"IC-9999", "IC-0005"} << "IC-10000";
+    QTest::newRow("items: by number, not text, once codes have five digits")
+        << "Items" << QStringList{"IC-9999", "IC-10000", "IC-10001", "IC-9998"} << "IC-10002";
+    QTest::newRow("items: the most digits win")
+        << "Items" << QStringList{"IC-99999", "IC-100000", "IC-0007"} << "IC-100001";
+    QTest::newRow("items: a number of the most digits there is")
+        << "Items" << QStringList{"IC-" + QString(18, '9')} << "";
+    QTest::newRow("suppliers: SUP-10009 above SUP-9999")
+        << "Supplier" << QStringList{"SUP-10009", "SUP-9999"} << "SUP-10010";
     QTest::newRow("SUP-0099 gives SUP-0100") << "Supplier" << codes("SUP-", 90, 99) << "SUP-0100";
     QTest::newRow("a deleted supplier's gap stays")
         << "Supplier" << codes("SUP-", 0, 4) + codes("SUP-", 6, 12) << "SUP-0013";
@@ -62,10 +72,17 @@ void KeyCodeTest::nextCode_data() {
     QTest::newRow("last added code not ending in digits")
         << "Emp" << QStringList{"KVA-0004", "KVA-00X1"} << "";
     QTest::newRow("last added code without a value") << "Emp" << QStringList{"KVA-0004", {}} << "";
-    QTest::newRow("RNO-9999 is the last code") << "Return" << QStringList{"RNO-9999"} << "";
+    QTest::newRow("RNO-9999 gives RNO-10000") << "Return" << QStringList{"RNO-9999"} << "RNO-10000";
     QTest::newRow("stepping past RNO-9999 in use")
-        << "Return" << QStringList{"RNO-9999", "RNO-9998"} << "";
+        << "Return" << QStringList{"RNO-9999", "RNO-9998"} << "RNO-10000";
     QTest::newRow("RNO-9998 gives RNO-9999") << "Return" << codes("RNO-", 9990, 9998) << "RNO-9999";
+    QTest::newRow("INO-10000 gives INO-10001")
+        << "ItemOut" << codes("INO-", 9995, 10000) << "INO-10001";
+    QTest::newRow("stepping past INO-10000 in use")
+        << "ItemOut" << QStringList{"INO-10000", "INO-10001", "INO-9999"} << "INO-10002";
+    QTest::newRow("KVA-99999 gives KVA-100000")
+        << "Emp" << QStringList{"KVA-99999"} << "KVA-100000";
+    QTest::newRow("last added code of three digits") << "Emp" << QStringList{"KVA-123"} << "";
 }
 
 void KeyCodeTest::nextCode() {
