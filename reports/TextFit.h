@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+namespace reports {
+
+// The font a control's text is measured and painted with, sized in twips. Its text is laid out
+// glyph by glyph, without kerning or ligatures, so it is painted exactly as wide as measured.
+QFont twipsFont(const QFont& font);
+
+// A font sized in twips, with its metrics. Each character of the Latin alphabets is measured
+// once; a text of them is as wide as its characters' advances together. Any other text is laid
+// out to be measured.
+class ReportFont {
+public:
+    explicit ReportFont(const QFont& font);
+
+    const QFont& font() const { return font_; }
+    const QFontMetricsF& metrics() const { return metrics_; }
+    // The advance of a text on one line.
+    double width(QStringView text) const;
+
+private:
+    // Characters below this one, but for controls and the soft hyphen, have advances of their
+    // own: no marks, no scripts that need shaping.
+    static constexpr char16_t simpleEnd = 0x0300;
+
+    QFont font_;
+    QFontMetricsF metrics_;
+    // Advances of the simple characters, measured on first use; negative until then.
+    mutable std::array<double, simpleEnd> advances_;
+};
+
+// How a growing text stands in its box: the lines it is broken into, the room they stand in
+// and how far its font is narrowed.
+struct FittedText {
+    QRectF area; // the lines stand one under the other from its top, aligned in its width
+    int stretch = 100;
+    std::vector<QStringView> lines;
+    double lineHeight = 0;
+
+    double height() const { return static_cast<double>(lines.size()) * lineHeight; }
+};
+
+// Fits a text into its box's room or, wider, its column's. A text that fits its box stands there
+// on one line. One that does not uses its column: on one line, narrowed as far as it must be;
+// failing that, wrapped at its blanks and at its line breaks, narrowed so its longest word fits
+// a line if it can be. Only a word longer than a whole line breaks inside. The lines view the
+// text.
+FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
+                   const QRectF& column);
+
+} // namespace reports
