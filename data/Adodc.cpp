@@ -3,7 +3,6 @@
 #include "data/Credential.h"
 #include "data/Names.h"
 #include "data/Statement.h"
-#include "platform/MessageBox.h"
 
 #include <QMetaMethod>
 
@@ -684,7 +683,7 @@ void Adodc::empty() {
 }
 
 bool Adodc::fail(const QString& what) const {
-    platform::msgBox(what, platform::Icon::Critical, "Database Error");
+    connection_->reportFailure({what});
     return false;
 }
 

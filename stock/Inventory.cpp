@@ -1,8 +1,8 @@
 #include "stock/Inventory.h"
 
+#include "data/Connection.h"
 #include "data/Names.h"
 #include "data/Statement.h"
-#include "platform/MessageBox.h"
 
 #include <QVariant>
 
@@ -42,10 +42,9 @@ QString additionalIsNotZero() {
     return amount(Inventory::Additional) + " <> 0";
 }
 
-Posting failed(const QString& itemCode, const QString& reason) {
-    platform::msgBox(
-        QStringList{QString("The stock balance of %1 could not be saved.").arg(itemCode), reason},
-        platform::Icon::Critical, "Database Error");
+Posting failed(data::Connection& connection, const QString& itemCode, const QString& reason) {
+    connection.reportFailure(
+        {QString("The stock balance of %1 could not be saved.").arg(itemCode), reason});
     return Posting::Failed;
 }
 
@@ -57,7 +56,7 @@ Posting run(const QString& itemCode, data::Connection& connection, const QString
     statement.bindAll(values);
     const bool found = statement.next();
     if (!statement.ok())
-        return failed(itemCode, statement.error());
+        return failed(connection, itemCode, statement.error());
     return found ? Posting::Posted : Posting::NoInventoryRow;
 }
 

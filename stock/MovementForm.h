@@ -104,8 +104,8 @@ protected:
     bool saveAllowed() const;
 
     // The movement row written and posted in one transaction: both are stored or neither.
-    // A failure is shown to the user; when it came after the movement was written, the user
-    // is told `unsaved` and that nothing was saved.
+    // A failure of the database is shown once the transaction has been undone; an item
+    // without an Inventory row is told as `unsaved`, saying that nothing was saved.
     bool saveMovement(const std::function<bool()>& writeMovement,
                       const std::function<Posting()>& post, const QString& unsaved);
     // The same with the movement row added through the log.

@@ -1,8 +1,8 @@
 #include "stock/Receipts.h"
 
+#include "data/Connection.h"
 #include "data/Names.h"
 #include "data/Statement.h"
-#include "platform/MessageBox.h"
 
 namespace stock {
 
@@ -12,10 +12,6 @@ namespace Receive = data::column::Receive;
 
 QString quoted(const QString& name) {
     return '"' + name + '"';
-}
-
-void report(const QString& what, const QString& reason) {
-    platform::msgBox(QStringList{what, reason}, platform::Icon::Critical, "Database Error");
 }
 
 } // namespace
@@ -36,7 +32,7 @@ ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
     if (find.next())
         return {true, find.integer(0)};
     if (!find.ok()) {
-        report("The receipts could not be read.", find.error());
+        connection.reportFailure({"The receipts could not be read.", find.error()});
         return {};
     }
     return {true, std::nullopt};
@@ -55,7 +51,8 @@ bool rewriteReceipt(data::Connection& connection, std::int64_t transNo, const QS
                      item.size, quantity});
     if (rewrite.run())
         return true;
-    report(QString("The receipt %1 could not be changed.").arg(transNo), rewrite.error());
+    connection.reportFailure(
+        {QString("The receipt %1 could not be changed.").arg(transNo), rewrite.error()});
     return false;
 }
 

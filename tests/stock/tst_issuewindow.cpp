@@ -276,14 +276,14 @@ private slots:
         QCOMPARE(shownRows(*window.DataGrid1), QStringList{"IC-0002|GLUE|TUBE"});
     }
 
-    // The movement row and its posting are stored together or not at all.
+    // The movement row and its posting are stored together or not at all. A refused write is
+    // told once, after the transaction has ended.
     void failedPostingLeavesNoIssue_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("shown");
         const QString unsaved = "The issue could not be saved.\n"
                                 "Nothing was saved: the stock balance is unchanged.";
-        QTest::newRow("the second write fails")
-            << "write" << QStringList{"Database Error", "Save Data Failed"};
+        QTest::newRow("the second write fails") << "write" << QStringList{"Database Error"};
         QTest::newRow("the item's row is gone")
             << "row gone" << QStringList{"Deduction Failed", "Save Data Failed"};
         QTest::newRow("inventory emptied")
@@ -297,6 +297,10 @@ private slots:
         open.addInventory("IC-0000", 10, 0);
         frmOut& window = open.window;
         open.enterMovement("PENCIL", "4");
+        QList<bool> writable;
+        open.messages.onMessage = [&](const platform::Message&) {
+            writable << open.folder.writableElsewhere();
+        };
         if (failure == "write")
             open.failInventoryWrites();
         else
@@ -309,6 +313,10 @@ private slots:
         for (const platform::Message& message : open.messages.messages)
             titles << message.title;
         QCOMPARE(titles, shown);
+        QVERIFY(writable.last());
+        if (failure == "write")
+            QVERIFY(open.messages.last().text.endsWith("disk I/O error\n"
+                                                       "None of the changes was kept."));
         QVERIFY(!open.messages.texts().contains("Transaction Complete"));
         QCOMPARE(open.count("ItemOut"), 0);
         QVERIFY(window.DataGrid2->model()->rowCount() == 0);

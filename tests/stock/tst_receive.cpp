@@ -512,14 +512,10 @@ void ReceiveTest::saveNeedsEveryField() {
 void ReceiveTest::refusedWriteLeavesNeitherRow_data() {
     QTest::addColumn<bool>("correction");
     QTest::addColumn<QString>("refused"); // the statement the database refuses
-    QTest::addColumn<QString>("unsaved");
 
-    QTest::newRow("new receipt, posting refused") << false << "INSERT ON Inventory"
-                                                  << "The receipt could not be saved.";
-    QTest::newRow("later receipt, posting refused") << false << "UPDATE ON Inventory"
-                                                    << "The receipt could not be saved.";
-    QTest::newRow("correction, posting refused") << true << "UPDATE ON Inventory"
-                                                 << "The receipt could not be corrected.";
+    QTest::newRow("new receipt, posting refused") << false << "INSERT ON Inventory";
+    QTest::newRow("later receipt, posting refused") << false << "UPDATE ON Inventory";
+    QTest::newRow("correction, posting refused") << true << "UPDATE ON Inventory";
 }
 
 // The database refuses the posting after the movement row was written: neither is kept,
@@ -527,7 +523,6 @@ void ReceiveTest::refusedWriteLeavesNeitherRow_data() {
 void ReceiveTest::refusedWriteLeavesNeitherRow() {
     QFETCH(bool, correction);
     QFETCH(QString, refused);
-    QFETCH(QString, unsaved);
 
     ReceiveRun run;
     if (correction || refused.startsWith("UPDATE")) {
@@ -541,6 +536,10 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
     const QList<QStringList> receiptsBefore = receiptsOf(run.folder);
     const Balances balancesBefore = balancesOf(run.folder, "IC-0000");
     run.open();
+    bool writable = false;
+    run.messages.onMessage = [&](const platform::Message&) {
+        writable = run.folder.writableElsewhere();
+    };
     if (correction)
         run.correct(0, "12");
     else
@@ -548,12 +547,12 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
 
     QCOMPARE(receiptsOf(run.folder), receiptsBefore);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), balancesBefore);
+    // Told once, after the transaction has ended.
     const QStringList told = run.shown();
-    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.size(), 1);
     QVERIFY(told[0].startsWith("critical | Database Error | "));
-    QVERIFY(told[0].contains("disk I/O error"));
-    QCOMPARE(told[1], described(Icon::Critical, "Save Data Failed",
-                                unsaved + "\nNothing was saved: the stock balance is unchanged."));
+    QVERIFY(told[0].endsWith("disk I/O error\nNone of the changes was kept."));
+    QVERIFY(writable);
     // The fields stay for another try, which a new quantity check starts.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
     QVERIFY(!run.save()->isEnabled());

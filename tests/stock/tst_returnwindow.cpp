@@ -222,8 +222,7 @@ private slots:
     void failedPostingLeavesNoReturn_data() {
         QTest::addColumn<bool>("rowGone");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("the second write fails")
-            << false << QStringList{"Database Error", "Save Data Failed"};
+        QTest::newRow("the second write fails") << false << QStringList{"Database Error"};
         QTest::newRow("the item's row is gone")
             << true << QStringList{"Search Quantity", "Save Data Failed"};
     }
