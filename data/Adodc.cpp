@@ -5,6 +5,7 @@
 #include "data/Statement.h"
 
 #include <QMetaMethod>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -117,8 +118,7 @@ Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Ord
 bool Adodc::readColumns() {
     Statement stmt(*connection_, rowsSql(baseTable_, source_.columns), Statement::Reuse::Kept);
     if (!stmt)
-        return fail(
-            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
+        return requeryFailed(unreadable(stmt.error()));
     columns_.clear();
     textColumns_.clear();
     for (int c = 1; c < stmt.columnCount(); ++c) {
@@ -130,7 +130,8 @@ bool Adodc::readColumns() {
 
 bool Adodc::Refresh() {
     if (baseTable_.isEmpty())
-        return fail(QString("The list \"%1\" is not in the database.").arg(source_.source));
+        return requeryFailed(
+            QString("The list \"%1\" is not in the database.").arg(source_.source));
     // A re-query ends any narrowing.
     narrowing_.clear();
     narrowingValues_.clear();
@@ -160,8 +161,7 @@ bool Adodc::anyRow(bool* found) {
     *found = stmt.next();
     firstId_ = *found ? stmt.integer(0) : 0;
     if (!stmt.ok())
-        return fail(
-            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
+        return requeryFailed(unreadable(stmt.error()));
     return true;
 }
 
@@ -172,13 +172,11 @@ int Adodc::RecordCount() const {
     const Sql sql = select("count(*)", {}, Order::None);
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
-    if (stmt.next()) {
-        count_ = static_cast<int>(stmt.integer(0));
-    } else {
-        fail(QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
-        count_ = 0;
-    }
+    // The count is set before the failure is told: what asks for it meanwhile gets it.
+    count_ = stmt.next() ? static_cast<int>(stmt.integer(0)) : 0;
     chunks_.assign((static_cast<std::size_t>(count_) + chunkRows - 1) / chunkRows, {});
+    if (!stmt.ok())
+        readFailure(unreadable(stmt.error()), Telling::Later);
     return count_;
 }
 
@@ -188,6 +186,9 @@ void Adodc::replaceRows(bool hasRows) {
     chunks_.clear();
     located_.clear();
     readKey_.clear();
+    readFailed_ = false;
+    failureTold_ = false;
+    written_ = false;
     forgetCells();
     emit rowsChanged();
     setCurrent(hasRows_ ? 0 : -1);
@@ -222,6 +223,10 @@ void Adodc::loadChunk(std::size_t chunk) const {
     ids.reserve(length);
     while (stmt.next())
         ids.push_back(stmt.integer(0));
+    if (!stmt.ok()) {
+        ids.clear();
+        readFailure(unreadable(stmt.error()), Telling::Later);
+    }
     if (fromEnd)
         std::reverse(ids.begin(), ids.end());
     // Rows gone since the re-query leave their places without a row (id 0).
@@ -302,10 +307,13 @@ void Adodc::MoveLast() {
     sql.text += " LIMIT 1";
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
-    if (stmt.next())
+    if (stmt.next()) {
         setCurrentById(stmt.integer(0));
-    else
-        setCurrent(-1);
+        return;
+    }
+    setCurrent(-1);
+    if (!stmt.ok())
+        readFailure(unreadable(stmt.error()), Telling::Now);
 }
 
 void Adodc::move(int direction) {
@@ -342,6 +350,8 @@ void Adodc::move(int direction) {
             value.bind(1, rowId);
             if (!value.next()) {
                 setCurrent(-1);
+                if (!value.ok())
+                    readFailure(unreadable(value.error()), Telling::Now);
                 return;
             }
             current = value.value(0);
@@ -368,6 +378,11 @@ void Adodc::move(int direction) {
             setCurrentById(next.integer(0));
             return;
         }
+        if (!next.ok()) {
+            setCurrent(-1);
+            readFailure(unreadable(next.error()), Telling::Now);
+            return;
+        }
     }
     setCurrent(-1);
 }
@@ -387,7 +402,10 @@ const Adodc::Cell* Adodc::cellAt(int row, int column) const {
         ids.push_back(rowIdAt(i));
     if (blocks_.size() >= keptBlocks)
         blocks_.erase(blocks_.begin());
-    blocks_.push_back({first, readCells(ids)});
+    QString error;
+    blocks_.push_back({first, readCells(ids, &error)});
+    if (!error.isEmpty())
+        readFailure(unreadable(error), Telling::Later);
     return &blocks_.back().cells[at];
 }
 
@@ -399,13 +417,17 @@ const Adodc::Cell* Adodc::currentCell(int column) const {
         return nullptr;
     const std::int64_t id = currentRowId();
     if (currentCellsId_ != id) {
-        currentCells_ = readCells({id});
+        QString error;
+        currentCells_ = readCells({id}, &error);
         currentCellsId_ = id;
+        if (!error.isEmpty())
+            readFailure(unreadable(error), Telling::Later);
     }
     return &currentCells_[static_cast<std::size_t>(column)];
 }
 
-std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) const {
+std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids,
+                                          QString* error) const {
     // One statement for up to a block of rows; a row gone from the database shows no values.
     const auto columns = static_cast<std::size_t>(columns_.size());
     std::vector<Cell> cells(ids.size() * columns);
@@ -442,6 +464,11 @@ std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) 
             }
         }
     }
+    if (!stmt.ok()) {
+        *error = stmt.error();
+        // None of the rows is taken as read.
+        cells.assign(cells.size(), Cell());
+    }
     return cells;
 }
 
@@ -472,6 +499,9 @@ int Adodc::positionOf(std::int64_t rowId) const {
         else if (!more)
             break;
     }
+    if (!fromStart.ok() || !fromEnd.ok())
+        readFailure(unreadable(!fromStart.ok() ? fromStart.error() : fromEnd.error()),
+                    Telling::Later);
     located_[rowId] = position;
     return position;
 }
@@ -520,24 +550,28 @@ std::optional<std::vector<std::int64_t>> Adodc::matching(const std::vector<Condi
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
     std::vector<std::int64_t> found;
-    while (found.size() < limit && stmt.next()) {
+    QString error;
+    while (found.size() < limit && error.isEmpty() && stmt.next()) {
         const std::int64_t id = stmt.integer(0);
-        const std::vector<Cell> cells = checks.empty() ? std::vector<Cell>() : readCells({id});
+        const std::vector<Cell> cells =
+            checks.empty() ? std::vector<Cell>() : readCells({id}, &error);
         const bool all = std::all_of(checks.begin(), checks.end(), [&](const auto& check) {
             return holds(cells[static_cast<std::size_t>(check.first)], *check.second);
         });
         if (all)
             found.push_back(id);
     }
-    if (!stmt.ok()) {
-        fail(QString("The list \"%1\" could not be searched.\n%2")
-                 .arg(source_.source, stmt.error()));
+    if (!stmt.ok() || !error.isEmpty()) {
+        readFailure(QString("The list \"%1\" could not be searched.\n%2")
+                        .arg(source_.source, stmt.ok() ? error : stmt.error()),
+                    Telling::Now);
         return std::nullopt;
     }
     return found;
 }
 
 int Adodc::find(const std::vector<Condition>& conditions) {
+    followWrites(true);
     if (!hasRows_)
         return -1;
     const auto found = matching(conditions, 1);
@@ -545,6 +579,7 @@ int Adodc::find(const std::vector<Condition>& conditions) {
 }
 
 bool Adodc::scan(const std::vector<Condition>& conditions) {
+    followWrites(false);
     if (!hasRows_)
         return false;
     const auto found = matching(conditions, 1);
@@ -651,6 +686,7 @@ bool Adodc::write(const QString& sql, const std::vector<QVariant>& values, const
         stmt.bind(static_cast<int>(i) + 1, values[i]);
     if (!stmt.run())
         return fail(failure + "\n" + stmt.error());
+    written_ = true;
     forgetCells();
     if (needsOneRow && sqlite3_changes(connection_->handle()) != 1)
         return fail(failure + "\nThe row is no longer in the database.");
@@ -672,14 +708,55 @@ void Adodc::narrow(const QString& column, const QString& value) {
         emptied_ = true;
     }
     bool hasRows = false;
-    if (!emptied_ && !anyRow(&hasRows))
+    const bool read = emptied_ || anyRow(&hasRows);
+    if (!read)
         emptied_ = true;
     replaceRows(hasRows);
+    if (!read)
+        readFailed_ = failureTold_ = true;
 }
 
 void Adodc::empty() {
     emptied_ = true;
     replaceRows(false);
+}
+
+void Adodc::followWrites(bool keepCurrent) {
+    if (!written_)
+        return;
+    const std::int64_t current = keepCurrent && hasCurrent() ? currentRowId() : 0;
+    bool hasRows = false;
+    if (!anyRow(&hasRows))
+        return;
+    replaceRows(hasRows);
+    if (current != 0) {
+        current_ = positionOf(current);
+        emit currentChanged(current_);
+    }
+}
+
+QString Adodc::unreadable(const QString& reason) const {
+    return QString("The list \"%1\" could not be read.\n%2").arg(source_.source, reason);
+}
+
+bool Adodc::requeryFailed(const QString& what) {
+    readFailed_ = true;
+    failureTold_ = true;
+    readKey_.clear();
+    return fail(what);
+}
+
+void Adodc::readFailure(const QString& what, Telling telling) const {
+    readFailed_ = true;
+    // The next re-query reads everything again, whatever the database's state.
+    readKey_.clear();
+    if (failureTold_)
+        return;
+    failureTold_ = true;
+    if (telling == Telling::Now)
+        fail(what);
+    else
+        QTimer::singleShot(0, this, [this, what] { fail(what); });
 }
 
 bool Adodc::fail(const QString& what) const {

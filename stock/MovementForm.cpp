@@ -157,6 +157,17 @@ bool MovementForm::saveAllowed() const {
                                                 "You are a LIMITED User."});
 }
 
+bool MovementForm::inputsRead(data::Adodc& source) {
+    if (!source.readFailed())
+        return true;
+    platform::msgBox({"The values of this entry could not all be read from the database.",
+                      "Nothing was saved. Choose the row again."},
+                     platform::Icon::Critical, "Save Data Failed");
+    disableSave();
+    source.Refresh();
+    return false;
+}
+
 bool MovementForm::saveMovement(const std::function<bool()>& writeMovement,
                                 const std::function<Posting()>& post, const QString& unsaved) {
     {

@@ -107,7 +107,7 @@ Posting frmReturn::SaveInventory(double quantity) {
 }
 
 void frmReturn::SaveTransaction() {
-    if (!saveAllowed())
+    if (!saveAllowed() || !inputsRead(Adodc4))
         return;
     if (!fieldsComplete()) {
         refuseIncompleteFields();

@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "MovementSteps.h"
 
 #include "stock/frmOut.h"
@@ -17,6 +18,13 @@ const QString transactionComplete =
     described(Icon::Information, "Successfull", "Transaction Complete");
 
 using IssueWindow = OpenMovementWindow<frmOut>;
+
+// The issuing window with its stock control in reach, so that a test can make it fail a read.
+class ProbedOut : public frmOut {
+public:
+    using frmOut::Adodc4;
+    using frmOut::frmOut;
+};
 
 } // namespace
 
@@ -252,6 +260,38 @@ private slots:
         QCOMPARE(described(open.messages.last()), insufficient);
         QCOMPARE(open.count("ItemOut"), 0);
         QCOMPARE(open.balance("IC-0000"), (QList<double>{0, 10}));
+    }
+
+    // A save whose stock control failed a read since the pick is refused: the stock shown may
+    // not be what is stored. Picked again, the item is read anew and the save goes through.
+    void saveRefusedAfterAFailedRead() {
+        OpenMovementWindow<ProbedOut> open;
+        open.addInventory("IC-0000", 10, 0);
+        ProbedOut& window = open.window;
+        open.enterMovement("PENCIL", "4");
+        QVERIFY(window.Command2->isEnabled());
+        sqlite3_busy_timeout(window.Adodc4.connection().handle(), 0);
+        {
+            ExclusiveLock other;
+            window.Adodc4.RecordCount();
+        }
+        QTRY_COMPARE(open.messages.messages.size(), 1);
+        QCOMPARE(open.messages.last().title, QString("Database Error"));
+        window.Command2->setFocus();
+        pressEnter();
+        QCOMPARE(described(open.messages.last()),
+                 described(Icon::Critical, "Save Data Failed",
+                           "The values of this entry could not all be read from the database.\n"
+                           "Nothing was saved. Choose the row again."));
+        QVERIFY(!window.Command2->isEnabled());
+        QCOMPARE(open.count("ItemOut"), 0);
+        QCOMPARE(open.balance("IC-0000"), (QList<double>{0, 10}));
+
+        pickItem(window, "PENCIL");
+        retype(window.Text1, "4");
+        pressEnter();
+        QCOMPARE(described(open.messages.last()), transactionComplete);
+        QCOMPARE(open.balance("IC-0000"), (QList<double>{4, 6}));
     }
 
     // An item that was never received is refused at the pick.

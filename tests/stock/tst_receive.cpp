@@ -1,4 +1,5 @@
 #include "Balances.h"
+#include "DatabaseFiles.h"
 #include "MovementSteps.h"
 #include "Recorder.h"
 #include "TestFolder.h"
@@ -183,6 +184,7 @@ private slots:
     void refusedWriteLeavesNeitherRow_data();
     void refusedWriteLeavesNeitherRow();
     void correctionWithoutStockRow();
+    void correctionRefusedAfterAFailedRead();
     void saveRefusedBelowAdministrator();
     void onlyTheFirstRowOfACode();
     void keyboardChoices();
@@ -556,6 +558,33 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
     // The fields stay for another try, which a new quantity check starts.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
     QVERIFY(!run.save()->isEnabled());
+}
+
+// A correction whose log failed a read after the receipt was loaded is refused: the loaded
+// quantity it corrects from may not be the one stored.
+void ReceiveTest::correctionRefusedAfterAFailedRead() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+    const QList<QStringList> before = receiptsOf(run.folder);
+    run.open();
+    run.loadReceipt(0, "Command1");
+    run.enterQuantity("12");
+    {
+        // The log searched while another program holds the database.
+        ExclusiveLock other;
+        QTest::keyClicks(run.search(), "1");
+    }
+    QCOMPARE(run.shown().size(), 1);
+    QVERIFY(run.shown().last().startsWith("critical | Database Error | "));
+    QTest::mouseClick(run.save(), Qt::LeftButton);
+    QCOMPARE(run.shown().last(),
+             described(Icon::Critical, "Save Data Failed",
+                       "The values of this entry could not all be read from the database.\n"
+                       "Nothing was saved. Choose the row again."));
+    QCOMPARE(receiptsOf(run.folder), before);
+    QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 0, 0, 10}}));
 }
 
 // A correction of a receipt whose item has no stock row to post to is not saved: the

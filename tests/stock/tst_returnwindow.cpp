@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "MovementSteps.h"
 
 #include "stock/frmReturn.h"
@@ -21,6 +22,13 @@ QStringList displays(const frmReturn& window) {
 }
 
 using ReturnWindow = OpenMovementWindow<frmReturn>;
+
+// The returns window with its stock control in reach, so that a test can make it fail a read.
+class ProbedReturn : public frmReturn {
+public:
+    using frmReturn::Adodc4;
+    using frmReturn::frmReturn;
+};
 
 } // namespace
 
@@ -163,6 +171,31 @@ private slots:
         window.Text1->setFocus();
         typeEnter("1");
         QCOMPARE(described(open.messages.last()), cannotReturn("Current Stock"));
+    }
+
+    // A save whose stock control failed a read since the pick is refused: the balances it
+    // would write may come from values never read.
+    void saveRefusedAfterAFailedRead() {
+        OpenMovementWindow<ProbedReturn> open;
+        open.addInventory("IC-0000", 2, 5);
+        ProbedReturn& window = open.window;
+        open.enterMovement("PENCIL", "1");
+        QVERIFY(window.Command2->isEnabled());
+        sqlite3_busy_timeout(window.Adodc4.connection().handle(), 0);
+        {
+            ExclusiveLock other;
+            QCOMPARE(window.Adodc4.find({data::Condition::equals("ItemCode", "IC-0000")}), -1);
+        }
+        QCOMPARE(open.messages.messages.size(), 1);
+        QCOMPARE(open.messages.last().title, QString("Database Error"));
+        window.Command2->setFocus();
+        pressEnter();
+        QCOMPARE(described(open.messages.last()),
+                 described(Icon::Critical, "Save Data Failed",
+                           "The values of this entry could not all be read from the database.\n"
+                           "Nothing was saved. Choose the row again."));
+        QCOMPARE(open.count("Return"), 0);
+        QCOMPARE(open.balance("IC-0000"), (QList<double>{5, 2}));
     }
 
     // An item never received, or with nothing out, is refused at the pick.
