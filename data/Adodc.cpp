@@ -23,12 +23,6 @@ constexpr std::size_t keptBlocks = 32;
 // Row ids read together.
 constexpr std::size_t chunkRows = 1024;
 
-QString quoted(const QString& identifier) {
-    QString text = identifier;
-    text.replace('"', "\"\"");
-    return '"' + text + '"';
-}
-
 // A number as a person writes it: 5, 2.5, -5; never 5.0. The same under every locale.
 QString formatReal(double value) {
     char buffer[32];
@@ -52,12 +46,13 @@ std::optional<double> parseNumber(const QString& text) {
 QString rowsSql(const QString& table, const QStringList& columns, int rows = blockRows) {
     QStringList names;
     for (const QString& column : columns)
-        names << quoted(column);
+        names << quotedName(column);
     QStringList marks;
     for (int i = 0; i < rows; ++i)
         marks << "?";
     return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
+        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quotedName(table),
+             marks.join(","));
 }
 
 // A declared column type whose values are texts.
@@ -92,12 +87,12 @@ void Adodc::setRecordSource(RecordSource source) {
 }
 
 Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Order order) const {
-    Sql sql{QString("SELECT %1 FROM %2").arg(what, quoted(baseTable_)), {}};
+    Sql sql{QString("SELECT %1 FROM %2").arg(what, quotedName(baseTable_)), {}};
     QStringList where;
     if (!searchColumns_.isEmpty()) {
         QStringList tests;
         for (const QString& column : searchColumns_)
-            tests << QString("ledgrim_prefix(%1, ?1)").arg(quoted(column));
+            tests << QString("ledgrim_prefix(%1, ?1)").arg(quotedName(column));
         where << "(" + tests.join(" OR ") + ")";
         sql.values << searchText_;
     }
@@ -109,9 +104,9 @@ Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Ord
     if (order == Order::None)
         return sql;
     const QString direction = order == Order::Reverse ? " DESC" : "";
-    sql.text += " ORDER BY " + (source_.orderBy.isEmpty()
-                                    ? "rowid" + direction
-                                    : quoted(source_.orderBy) + direction + ", rowid" + direction);
+    sql.text += " ORDER BY " + (source_.orderBy.isEmpty() ? "rowid" + direction
+                                                          : quotedName(source_.orderBy) +
+                                                                direction + ", rowid" + direction);
     return sql;
 }
 
@@ -335,7 +330,7 @@ void Adodc::move(int direction) {
     if (source_.orderBy.isEmpty()) {
         tries.push_back({beyondId, {rowId}});
     } else {
-        const QString key = quoted(source_.orderBy);
+        const QString key = quotedName(source_.orderBy);
         QVariant current;
         if (const Cell* cell = currentCell(columnIndex(source_.orderBy))) {
             if (cell->type == CellType::Text)
@@ -345,7 +340,7 @@ void Adodc::move(int direction) {
         } else {
             Statement value(
                 *connection_,
-                QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
+                QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quotedName(baseTable_)),
                 Statement::Reuse::Kept);
             value.bind(1, rowId);
             if (!value.next()) {
@@ -528,7 +523,7 @@ std::optional<std::vector<std::int64_t>> Adodc::matching(const std::vector<Condi
         // No row holds a condition on a column the list does not have, or on empty text.
         if (index < 0 || (!condition.secret && condition.value.isEmpty()))
             return std::vector<std::int64_t>{};
-        const QString name = quoted(columns_[index]);
+        const QString name = quotedName(columns_[index]);
         if (condition.secret) {
             secrets.emplace_back(index, &condition);
         } else if (textColumns_[static_cast<std::size_t>(index)]) {
@@ -638,14 +633,14 @@ bool Adodc::AddNew(const std::vector<Assignment>& values) {
         if (name.isEmpty())
             return fail(QString("The new row could not be added to %1: it has no such column.")
                             .arg(baseTable_));
-        names << quoted(name);
+        names << quotedName(name);
         marks << "?";
         bound.push_back(assignment.value);
     }
     const QString sql = names.isEmpty()
-                            ? QString("INSERT INTO %1 DEFAULT VALUES").arg(quoted(baseTable_))
+                            ? QString("INSERT INTO %1 DEFAULT VALUES").arg(quotedName(baseTable_))
                             : QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoted(baseTable_), names.join(", "), marks.join(", "));
+                                  .arg(quotedName(baseTable_), names.join(", "), marks.join(", "));
     return write(sql, bound, QString("The new row could not be added to %1.").arg(baseTable_),
                  false);
 }
@@ -660,20 +655,20 @@ bool Adodc::Update(const std::vector<Assignment>& values) {
         const QString name = columnName(assignment.column);
         if (name.isEmpty())
             return fail(failure + "\nThe list has no such column.");
-        sets << quoted(name) + " = ?";
+        sets << quotedName(name) + " = ?";
         bound.push_back(assignment.value);
     }
     bound.push_back(static_cast<qlonglong>(currentRowId()));
     return write(
-        QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(baseTable_), sets.join(", ")), bound,
-        failure, true);
+        QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedName(baseTable_), sets.join(", ")),
+        bound, failure, true);
 }
 
 bool Adodc::Delete() {
     const QString failure = QString("The row could not be deleted from %1.").arg(baseTable_);
     if (!hasCurrent())
         return fail(failure + "\nNo row is chosen.");
-    return write(QString("DELETE FROM %1 WHERE rowid = ?").arg(quoted(baseTable_)),
+    return write(QString("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(baseTable_)),
                  {static_cast<qlonglong>(currentRowId())}, failure, true);
 }
 
@@ -699,10 +694,10 @@ void Adodc::narrow(const QString& column, const QString& value) {
     if (index < 0 || value.isEmpty()) {
         emptied_ = true;
     } else if (textColumns_[static_cast<std::size_t>(index)]) {
-        narrowing_ << quoted(columns_[index]) + " = ?";
+        narrowing_ << quotedName(columns_[index]) + " = ?";
         narrowingValues_ << value;
     } else if (const std::optional<double> number = parseNumber(value)) {
-        narrowing_ << quoted(columns_[index]) + " = ?";
+        narrowing_ << quotedName(columns_[index]) + " = ?";
         narrowingValues_ << *number;
     } else {
         emptied_ = true;

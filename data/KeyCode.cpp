@@ -1,6 +1,7 @@
 #include "data/KeyCode.h"
 
 #include "data/Connection.h"
+#include "data/Names.h"
 #include "data/Statement.h"
 #include "platform/MessageBox.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int digits = 4;
 constexpr int highestNumber = 9999;
-
-QString quoted(const QString& identifier) {
-    return '"' + QString(identifier).replace('"', "\"\"") + '"';
-}
 
 // The prefix followed by four digits, as a GLOB pattern that takes the prefix literally.
 QString codePattern(const QString& prefix) {
@@ -58,8 +55,8 @@ std::optional<QString> codeAfter(const QString& prefix, const std::optional<QStr
 }
 
 NextCode nextKeyCode(const KeyCodeRule& rule, Connection& connection) {
-    const QString column = quoted(rule.column);
-    const QString table = quoted(rule.table);
+    const QString column = quotedName(rule.column);
+    const QString table = quotedName(rule.table);
     // Codes of one prefix and four digits sort as text in numeric order; other values of the
     // column take no part in the highest code.
     Statement last(

@@ -12,9 +12,8 @@ namespace {
 
 namespace Inventory = data::column::Inventory;
 
-QString quoted(const QString& name) {
-    return '"' + name + '"';
-}
+// Names enter SQL text through the data layer's quoting.
+QString (&quoted)(const QString&) = data::quotedName;
 
 // The table behind the stored query that every posting reads and writes through.
 QString inventoryTable() {

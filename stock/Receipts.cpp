@@ -10,9 +10,8 @@ namespace {
 
 namespace Receive = data::column::Receive;
 
-QString quoted(const QString& name) {
-    return '"' + name + '"';
-}
+// Names enter SQL text through the data layer's quoting.
+QString (&quoted)(const QString&) = data::quotedName;
 
 } // namespace
 
