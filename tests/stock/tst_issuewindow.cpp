@@ -279,10 +279,7 @@ private slots:
         QCOMPARE(open.messages.last().title, QString("Database Error"));
         window.Command2->setFocus();
         pressEnter();
-        QCOMPARE(described(open.messages.last()),
-                 described(Icon::Critical, "Save Data Failed",
-                           "The values of this entry could not all be read from the database.\n"
-                           "Nothing was saved. Choose the row again."));
+        QCOMPARE(described(open.messages.last()), unreadRefusal);
         QVERIFY(!window.Command2->isEnabled());
         QCOMPARE(open.count("ItemOut"), 0);
         QCOMPARE(open.balance("IC-0000"), (QList<double>{0, 10}));

@@ -579,10 +579,7 @@ void ReceiveTest::correctionRefusedAfterAFailedRead() {
     QCOMPARE(run.shown().size(), 1);
     QVERIFY(run.shown().last().startsWith("critical | Database Error | "));
     QTest::mouseClick(run.save(), Qt::LeftButton);
-    QCOMPARE(run.shown().last(),
-             described(Icon::Critical, "Save Data Failed",
-                       "The values of this entry could not all be read from the database.\n"
-                       "Nothing was saved. Choose the row again."));
+    QCOMPARE(run.shown().last(), unreadRefusal);
     QCOMPARE(receiptsOf(run.folder), before);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 0, 0, 10}}));
 }

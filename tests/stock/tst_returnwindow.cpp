@@ -190,10 +190,7 @@ private slots:
         QCOMPARE(open.messages.last().title, QString("Database Error"));
         window.Command2->setFocus();
         pressEnter();
-        QCOMPARE(described(open.messages.last()),
-                 described(Icon::Critical, "Save Data Failed",
-                           "The values of this entry could not all be read from the database.\n"
-                           "Nothing was saved. Choose the row again."));
+        QCOMPARE(described(open.messages.last()), unreadRefusal);
         QCOMPARE(open.count("Return"), 0);
         QCOMPARE(open.balance("IC-0000"), (QList<double>{5, 2}));
     }
