@@ -1,5 +1,6 @@
 #include "catalogues/CatalogueParts.h"
 
+#include "data/Names.h"
 #include "data/RequestDenied.h"
 #include "data/Statement.h"
 #include "platform/ClickAction.h"
@@ -88,11 +89,10 @@ bool administratorMayWrite(const data::SignInState& state) {
 
 std::optional<bool> codeHeld(data::Connection& connection, const QString& table,
                              const QString& column, const QString& code) {
-    const auto quoted = [](QString name) { return '"' + name.replace('"', "\"\"") + '"'; };
-    data::Statement held(
-        connection,
-        QString("SELECT 1 FROM %1 WHERE %2 = ?1 LIMIT 1").arg(quoted(table), quoted(column)),
-        data::Statement::Reuse::Kept);
+    data::Statement held(connection,
+                         QString("SELECT 1 FROM %1 WHERE %2 = ?1 LIMIT 1")
+                             .arg(data::quotedName(table), data::quotedName(column)),
+                         data::Statement::Reuse::Kept);
     held.bind(1, code);
     const bool found = held.next();
     if (!held.ok()) {

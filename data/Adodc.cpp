@@ -4,9 +4,9 @@
 #include "data/Names.h"
 #include "data/Quantities.h"
 #include "data/Statement.h"
-#include "platform/MessageBox.h"
 
 #include <QMetaMethod>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -24,12 +24,6 @@ constexpr std::size_t keptBlocks = 32;
 // Row ids read together.
 constexpr std::size_t chunkRows = 1024;
 
-QString quoted(const QString& identifier) {
-    QString text = identifier;
-    text.replace('"', "\"\"");
-    return '"' + text + '"';
-}
-
 // The whole text as a number, read the same under every locale.
 std::optional<double> parseNumber(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -45,12 +39,13 @@ std::optional<double> parseNumber(const QString& text) {
 QString rowsSql(const QString& table, const QStringList& columns, int rows = blockRows) {
     QStringList names;
     for (const QString& column : columns)
-        names << quoted(column);
+        names << quotedName(column);
     QStringList marks;
     for (int i = 0; i < rows; ++i)
         marks << "?";
     return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quoted(table), marks.join(","));
+        .arg(columns.isEmpty() ? QString("*") : names.join(", "), quotedName(table),
+             marks.join(","));
 }
 
 // A declared column type whose values are texts.
@@ -85,12 +80,12 @@ void Adodc::setRecordSource(RecordSource source) {
 }
 
 Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Order order) const {
-    Sql sql{QString("SELECT %1 FROM %2").arg(what, quoted(baseTable_)), {}};
+    Sql sql{QString("SELECT %1 FROM %2").arg(what, quotedName(baseTable_)), {}};
     QStringList where;
     if (!searchColumns_.isEmpty()) {
         QStringList tests;
         for (const QString& column : searchColumns_)
-            tests << QString("ledgrim_prefix(%1, ?1)").arg(quoted(column));
+            tests << QString("ledgrim_prefix(%1, ?1)").arg(quotedName(column));
         where << "(" + tests.join(" OR ") + ")";
         sql.values << searchText_;
     }
@@ -102,17 +97,16 @@ Adodc::Sql Adodc::select(const QString& what, const QStringList& conditions, Ord
     if (order == Order::None)
         return sql;
     const QString direction = order == Order::Reverse ? " DESC" : "";
-    sql.text += " ORDER BY " + (source_.orderBy.isEmpty()
-                                    ? "rowid" + direction
-                                    : quoted(source_.orderBy) + direction + ", rowid" + direction);
+    sql.text += " ORDER BY " + (source_.orderBy.isEmpty() ? "rowid" + direction
+                                                          : quotedName(source_.orderBy) +
+                                                                direction + ", rowid" + direction);
     return sql;
 }
 
 bool Adodc::readColumns() {
     Statement stmt(*connection_, rowsSql(baseTable_, source_.columns), Statement::Reuse::Kept);
     if (!stmt)
-        return fail(
-            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
+        return requeryFailed(unreadable(stmt.error()));
     columns_.clear();
     textColumns_.clear();
     for (int c = 1; c < stmt.columnCount(); ++c) {
@@ -124,7 +118,8 @@ bool Adodc::readColumns() {
 
 bool Adodc::Refresh() {
     if (baseTable_.isEmpty())
-        return fail(QString("The list \"%1\" is not in the database.").arg(source_.source));
+        return requeryFailed(
+            QString("The list \"%1\" is not in the database.").arg(source_.source));
     // A re-query ends any narrowing.
     narrowing_.clear();
     narrowingValues_.clear();
@@ -154,8 +149,7 @@ bool Adodc::anyRow(bool* found) {
     *found = stmt.next();
     firstId_ = *found ? stmt.integer(0) : 0;
     if (!stmt.ok())
-        return fail(
-            QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
+        return requeryFailed(unreadable(stmt.error()));
     return true;
 }
 
@@ -166,13 +160,11 @@ int Adodc::RecordCount() const {
     const Sql sql = select("count(*)", {}, Order::None);
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
-    if (stmt.next()) {
-        count_ = static_cast<int>(stmt.integer(0));
-    } else {
-        fail(QString("The list \"%1\" could not be read.\n%2").arg(source_.source, stmt.error()));
-        count_ = 0;
-    }
+    // The count is set before the failure is told: what asks for it meanwhile gets it.
+    count_ = stmt.next() ? static_cast<int>(stmt.integer(0)) : 0;
     chunks_.assign((static_cast<std::size_t>(count_) + chunkRows - 1) / chunkRows, {});
+    if (!stmt.ok())
+        readFailure(unreadable(stmt.error()), Telling::Later);
     return count_;
 }
 
@@ -182,6 +174,9 @@ void Adodc::replaceRows(bool hasRows) {
     chunks_.clear();
     located_.clear();
     readKey_.clear();
+    readFailed_ = false;
+    failureTold_ = false;
+    written_ = false;
     forgetCells();
     emit rowsChanged();
     setCurrent(hasRows_ ? 0 : -1);
@@ -216,6 +211,10 @@ void Adodc::loadChunk(std::size_t chunk) const {
     ids.reserve(length);
     while (stmt.next())
         ids.push_back(stmt.integer(0));
+    if (!stmt.ok()) {
+        ids.clear();
+        readFailure(unreadable(stmt.error()), Telling::Later);
+    }
     if (fromEnd)
         std::reverse(ids.begin(), ids.end());
     // Rows gone since the re-query leave their places without a row (id 0).
@@ -296,10 +295,13 @@ void Adodc::MoveLast() {
     sql.text += " LIMIT 1";
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
-    if (stmt.next())
+    if (stmt.next()) {
         setCurrentById(stmt.integer(0));
-    else
-        setCurrent(-1);
+        return;
+    }
+    setCurrent(-1);
+    if (!stmt.ok())
+        readFailure(unreadable(stmt.error()), Telling::Now);
 }
 
 void Adodc::move(int direction) {
@@ -321,7 +323,7 @@ void Adodc::move(int direction) {
     if (source_.orderBy.isEmpty()) {
         tries.push_back({beyondId, {rowId}});
     } else {
-        const QString key = quoted(source_.orderBy);
+        const QString key = quotedName(source_.orderBy);
         QVariant current;
         if (const Cell* cell = currentCell(columnIndex(source_.orderBy))) {
             if (cell->type == CellType::Text)
@@ -331,11 +333,13 @@ void Adodc::move(int direction) {
         } else {
             Statement value(
                 *connection_,
-                QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quoted(baseTable_)),
+                QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(key, quotedName(baseTable_)),
                 Statement::Reuse::Kept);
             value.bind(1, rowId);
             if (!value.next()) {
                 setCurrent(-1);
+                if (!value.ok())
+                    readFailure(unreadable(value.error()), Telling::Now);
                 return;
             }
             current = value.value(0);
@@ -362,6 +366,11 @@ void Adodc::move(int direction) {
             setCurrentById(next.integer(0));
             return;
         }
+        if (!next.ok()) {
+            setCurrent(-1);
+            readFailure(unreadable(next.error()), Telling::Now);
+            return;
+        }
     }
     setCurrent(-1);
 }
@@ -381,7 +390,10 @@ const Adodc::Cell* Adodc::cellAt(int row, int column) const {
         ids.push_back(rowIdAt(i));
     if (blocks_.size() >= keptBlocks)
         blocks_.erase(blocks_.begin());
-    blocks_.push_back({first, readCells(ids)});
+    QString error;
+    blocks_.push_back({first, readCells(ids, &error)});
+    if (!error.isEmpty())
+        readFailure(unreadable(error), Telling::Later);
     return &blocks_.back().cells[at];
 }
 
@@ -393,13 +405,17 @@ const Adodc::Cell* Adodc::currentCell(int column) const {
         return nullptr;
     const std::int64_t id = currentRowId();
     if (currentCellsId_ != id) {
-        currentCells_ = readCells({id});
+        QString error;
+        currentCells_ = readCells({id}, &error);
         currentCellsId_ = id;
+        if (!error.isEmpty())
+            readFailure(unreadable(error), Telling::Later);
     }
     return &currentCells_[static_cast<std::size_t>(column)];
 }
 
-std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) const {
+std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids,
+                                          QString* error) const {
     // One statement for up to a block of rows; a row gone from the database shows no values.
     const auto columns = static_cast<std::size_t>(columns_.size());
     std::vector<Cell> cells(ids.size() * columns);
@@ -436,6 +452,11 @@ std::vector<Adodc::Cell> Adodc::readCells(const std::vector<std::int64_t>& ids) 
             }
         }
     }
+    if (!stmt.ok()) {
+        *error = stmt.error();
+        // None of the rows is taken as read.
+        cells.assign(cells.size(), Cell());
+    }
     return cells;
 }
 
@@ -466,6 +487,9 @@ int Adodc::positionOf(std::int64_t rowId) const {
         else if (!more)
             break;
     }
+    if (!fromStart.ok() || !fromEnd.ok())
+        readFailure(unreadable(!fromStart.ok() ? fromStart.error() : fromEnd.error()),
+                    Telling::Later);
     located_[rowId] = position;
     return position;
 }
@@ -492,7 +516,7 @@ std::optional<std::vector<std::int64_t>> Adodc::matching(const std::vector<Condi
         // No row holds a condition on a column the list does not have, or on empty text.
         if (index < 0 || (!condition.secret && condition.value.isEmpty()))
             return std::vector<std::int64_t>{};
-        const QString name = quoted(columns_[index]);
+        const QString name = quotedName(columns_[index]);
         if (condition.secret) {
             secrets.emplace_back(index, &condition);
         } else if (textColumns_[static_cast<std::size_t>(index)]) {
@@ -514,24 +538,28 @@ std::optional<std::vector<std::int64_t>> Adodc::matching(const std::vector<Condi
     Statement stmt(*connection_, sql.text, Statement::Reuse::Kept);
     stmt.bindAll(sql.values);
     std::vector<std::int64_t> found;
-    while (found.size() < limit && stmt.next()) {
+    QString error;
+    while (found.size() < limit && error.isEmpty() && stmt.next()) {
         const std::int64_t id = stmt.integer(0);
-        const std::vector<Cell> cells = checks.empty() ? std::vector<Cell>() : readCells({id});
+        const std::vector<Cell> cells =
+            checks.empty() ? std::vector<Cell>() : readCells({id}, &error);
         const bool all = std::all_of(checks.begin(), checks.end(), [&](const auto& check) {
             return holds(cells[static_cast<std::size_t>(check.first)], *check.second);
         });
         if (all)
             found.push_back(id);
     }
-    if (!stmt.ok()) {
-        fail(QString("The list \"%1\" could not be searched.\n%2")
-                 .arg(source_.source, stmt.error()));
+    if (!stmt.ok() || !error.isEmpty()) {
+        readFailure(QString("The list \"%1\" could not be searched.\n%2")
+                        .arg(source_.source, stmt.ok() ? error : stmt.error()),
+                    Telling::Now);
         return std::nullopt;
     }
     return found;
 }
 
 int Adodc::find(const std::vector<Condition>& conditions) {
+    followWrites(true);
     if (!hasRows_)
         return -1;
     const auto found = matching(conditions, 1);
@@ -539,6 +567,7 @@ int Adodc::find(const std::vector<Condition>& conditions) {
 }
 
 bool Adodc::scan(const std::vector<Condition>& conditions) {
+    followWrites(false);
     if (!hasRows_)
         return false;
     const auto found = matching(conditions, 1);
@@ -597,14 +626,14 @@ bool Adodc::AddNew(const std::vector<Assignment>& values) {
         if (name.isEmpty())
             return fail(QString("The new row could not be added to %1: it has no such column.")
                             .arg(baseTable_));
-        names << quoted(name);
+        names << quotedName(name);
         marks << "?";
         bound.push_back(assignment.value);
     }
     const QString sql = names.isEmpty()
-                            ? QString("INSERT INTO %1 DEFAULT VALUES").arg(quoted(baseTable_))
+                            ? QString("INSERT INTO %1 DEFAULT VALUES").arg(quotedName(baseTable_))
                             : QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoted(baseTable_), names.join(", "), marks.join(", "));
+                                  .arg(quotedName(baseTable_), names.join(", "), marks.join(", "));
     return write(sql, bound, QString("The new row could not be added to %1.").arg(baseTable_),
                  false);
 }
@@ -619,20 +648,20 @@ bool Adodc::Update(const std::vector<Assignment>& values) {
         const QString name = columnName(assignment.column);
         if (name.isEmpty())
             return fail(failure + "\nThe list has no such column.");
-        sets << quoted(name) + " = ?";
+        sets << quotedName(name) + " = ?";
         bound.push_back(assignment.value);
     }
     bound.push_back(static_cast<qlonglong>(currentRowId()));
     return write(
-        QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(baseTable_), sets.join(", ")), bound,
-        failure, true);
+        QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedName(baseTable_), sets.join(", ")),
+        bound, failure, true);
 }
 
 bool Adodc::Delete() {
     const QString failure = QString("The row could not be deleted from %1.").arg(baseTable_);
     if (!hasCurrent())
         return fail(failure + "\nNo row is chosen.");
-    return write(QString("DELETE FROM %1 WHERE rowid = ?").arg(quoted(baseTable_)),
+    return write(QString("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(baseTable_)),
                  {static_cast<qlonglong>(currentRowId())}, failure, true);
 }
 
@@ -645,6 +674,7 @@ bool Adodc::write(const QString& sql, const std::vector<QVariant>& values, const
         stmt.bind(static_cast<int>(i) + 1, values[i]);
     if (!stmt.run())
         return fail(failure + "\n" + stmt.error());
+    written_ = true;
     forgetCells();
     if (needsOneRow && sqlite3_changes(connection_->handle()) != 1)
         return fail(failure + "\nThe row is no longer in the database.");
@@ -657,18 +687,21 @@ void Adodc::narrow(const QString& column, const QString& value) {
     if (index < 0 || value.isEmpty()) {
         emptied_ = true;
     } else if (textColumns_[static_cast<std::size_t>(index)]) {
-        narrowing_ << quoted(columns_[index]) + " = ?";
+        narrowing_ << quotedName(columns_[index]) + " = ?";
         narrowingValues_ << value;
     } else if (const std::optional<double> number = parseNumber(value)) {
-        narrowing_ << quoted(columns_[index]) + " = ?";
+        narrowing_ << quotedName(columns_[index]) + " = ?";
         narrowingValues_ << *number;
     } else {
         emptied_ = true;
     }
     bool hasRows = false;
-    if (!emptied_ && !anyRow(&hasRows))
+    const bool read = emptied_ || anyRow(&hasRows);
+    if (!read)
         emptied_ = true;
     replaceRows(hasRows);
+    if (!read)
+        readFailed_ = failureTold_ = true;
 }
 
 void Adodc::empty() {
@@ -676,8 +709,46 @@ void Adodc::empty() {
     replaceRows(false);
 }
 
+void Adodc::followWrites(bool keepCurrent) {
+    if (!written_)
+        return;
+    const std::int64_t current = keepCurrent && hasCurrent() ? currentRowId() : 0;
+    bool hasRows = false;
+    if (!anyRow(&hasRows))
+        return;
+    replaceRows(hasRows);
+    if (current != 0) {
+        current_ = positionOf(current);
+        emit currentChanged(current_);
+    }
+}
+
+QString Adodc::unreadable(const QString& reason) const {
+    return QString("The list \"%1\" could not be read.\n%2").arg(source_.source, reason);
+}
+
+bool Adodc::requeryFailed(const QString& what) {
+    readFailed_ = true;
+    failureTold_ = true;
+    readKey_.clear();
+    return fail(what);
+}
+
+void Adodc::readFailure(const QString& what, Telling telling) const {
+    readFailed_ = true;
+    // The next re-query reads everything again, whatever the database's state.
+    readKey_.clear();
+    if (failureTold_)
+        return;
+    failureTold_ = true;
+    if (telling == Telling::Now)
+        fail(what);
+    else
+        QTimer::singleShot(0, this, [this, what] { fail(what); });
+}
+
 bool Adodc::fail(const QString& what) const {
-    platform::msgBox(what, platform::Icon::Critical, "Database Error");
+    connection_->reportFailure({what});
     return false;
 }
 

@@ -66,7 +66,13 @@ struct RecordSource {
 // The data control: a list of rows read from one record source, with a current row. Every
 // operation that fails tells the user what failed and returns false; the caller skips its
 // later steps. It holds the rows' ids in the list's order and reads a row's cells when they
-// are first shown or asked for; scans run in the database over the list in its order.
+// are first shown or asked for; scans run in the database over the list in its order, and a
+// scan after a write finds the rows as they are since the write.
+//
+// A read that fails (the database locked by another program) leaves empty text and 0 where
+// the values would be, and readFailed() says so until the next re-query; the failure is told
+// once. Reads made by an accessor (text, number, RecordCount, currentRow: a grid's paint) tell
+// it from the event loop, never from inside the accessor.
 class Adodc : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +92,10 @@ public:
     // in which at least one listed column begins with the text (any letter case; the text
     // stands for itself). Rows whose listed columns are all empty are never kept.
     bool search(const QString& storedQuery, const QStringList& columns, const QString& text);
+
+    // A read failed since the last re-query (or the re-query itself): values read since may
+    // be empty or 0 where the database holds others. Already told to the user.
+    bool readFailed() const { return readFailed_; }
 
     // Counted when first asked for after a re-query.
     int RecordCount() const;
@@ -161,6 +171,9 @@ private:
     };
 
     enum class Order : std::uint8_t { None, Forward, Reverse };
+    // How a failed read is told: at once (a step of a handler), or from the event loop (an
+    // accessor, which may run inside a paint).
+    enum class Telling : std::uint8_t { Now, Later };
     // A selection of the rows held: under the live search and any narrowing, and the
     // conditions (whose values the caller appends), in the order asked for.
     Sql select(const QString& what, const QStringList& conditions = {},
@@ -173,11 +186,20 @@ private:
     bool write(const QString& sql, const std::vector<QVariant>& values, const QString& failure,
                bool needsOneRow);
     bool fail(const QString& what) const;
+    // A read of the rows failed: the rows held may not be what the database holds. Told once
+    // until the next re-query, which reads everything again.
+    void readFailure(const QString& what, Telling telling) const;
+    bool requeryFailed(const QString& what);
+    QString unreadable(const QString& reason) const;
+    // After a write the database's rows may differ from those held: the list is read again,
+    // the current row kept (when `keepCurrent`) by its row id.
+    void followWrites(bool keepCurrent);
     QString columnName(const ColumnRef& column) const;
     bool holds(const Cell& cell, const Condition& condition) const;
     const Cell* cellAt(int row, int column) const;
     const Cell* currentCell(int column) const;
-    std::vector<Cell> readCells(const std::vector<std::int64_t>& ids) const;
+    // The cells of the rows; on failure they hold no values and `error` tells why.
+    std::vector<Cell> readCells(const std::vector<std::int64_t>& ids, QString* error) const;
     int positionOf(std::int64_t rowId) const;
     // The row id at a position (read when first needed); 0 for a row no longer there.
     std::int64_t rowIdAt(int position) const;
@@ -222,8 +244,13 @@ private:
     mutable std::int64_t currentCellsId_ = 0;
     // What the last re-query read, and the database's state then: a re-query of the same
     // source over an unchanged database reads nothing again.
-    QString readKey_;
+    mutable QString readKey_;
     Connection::Stamp readStamp_;
+    // A read failed since the last re-query, and whether it was told.
+    mutable bool readFailed_ = false;
+    mutable bool failureTold_ = false;
+    // A row was written since the last re-query.
+    bool written_ = false;
     mutable std::vector<Block> blocks_;
 };
 

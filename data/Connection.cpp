@@ -2,9 +2,12 @@
 
 #include "data/Search.h"
 #include "data/Statement.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
 
 #include <QDir>
+
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -98,6 +101,26 @@ bool Connection::execute(const char* sql) {
 
 void Connection::takeErrorFromHandle() {
     lastError_ = db_ ? failureOf(db_) : QString();
+}
+
+void Connection::reportFailure(const QStringList& lines) {
+    if (openScopes_ == 0) {
+        platform::msgBox(lines, platform::Icon::Critical, "Database Error");
+        return;
+    }
+    if (heldFailure_.isEmpty())
+        heldFailure_ = lines;
+}
+
+void Connection::scopeEnded(bool undone) {
+    if (openScopes_ > 0)
+        --openScopes_;
+    if (openScopes_ > 0 || heldFailure_.isEmpty())
+        return;
+    QStringList lines = std::exchange(heldFailure_, {});
+    if (undone)
+        lines << "None of the changes was kept.";
+    platform::msgBox(lines, platform::Icon::Critical, "Database Error");
 }
 
 Connection::Stamp Connection::changeStamp() {

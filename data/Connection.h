@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,12 @@ public:
     // The database's message for the last failed call on this handle.
     void takeErrorFromHandle();
 
+    // Tells the user that a database step failed: "Database Error" with these lines. While a
+    // save's scope (Transaction) is open on this connection the message waits, so that none is
+    // shown while the scope holds the database: the first one is shown once the outermost
+    // scope has ended, and later ones of the same scope are dropped.
+    void reportFailure(const QStringList& lines);
+
     // Stays equal only while no row of the database can have changed as this connection sees
     // it: no commit by another connection, no write or rollback on this one, no closing or
     // reopening. Never equal to anything when the connection cannot be opened or read.
@@ -68,6 +75,7 @@ public:
 
 private:
     friend class Statement;
+    friend class Transaction;
 
     // A prepared statement kept for reuse, or null; given back when its user is done.
     sqlite3_stmt* takeKept(const std::string& sql);
@@ -77,6 +85,10 @@ private:
     void noteRollback() { ++rollbacks_; }
     void link();
     void unlink();
+    // A save's scope began or ended on this connection; a held failure is shown at the end of
+    // the outermost one, saying that nothing was kept when it was undone.
+    void scopeBegan() { ++openScopes_; }
+    void scopeEnded(bool undone);
 
     sqlite3* db_ = nullptr;
     QString lastError_;
@@ -84,6 +96,8 @@ private:
     // Counts openings and rollbacks, for changeStamp().
     std::uint32_t openings_ = 0;
     std::uint32_t rollbacks_ = 0;
+    int openScopes_ = 0;
+    QStringList heldFailure_;
     // The program's open connections, linked through themselves: no list object that could
     // be destroyed at exit before the last connection is.
     Connection* previousOpen_ = nullptr;

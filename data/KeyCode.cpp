@@ -1,6 +1,7 @@
 #include "data/KeyCode.h"
 
 #include "data/Connection.h"
+#include "data/Names.h"
 #include "data/Statement.h"
 #include "platform/MessageBox.h"
 
@@ -9,10 +10,6 @@ namespace data {
 namespace {
 
 constexpr int digits = 4;
-
-QString quoted(const QString& identifier) {
-    return '"' + QString(identifier).replace('"', "\"\"") + '"';
-}
 
 // The prefix followed by a number of `count` digits as this rule writes it (four digits, or
 // more without a leading zero), as a GLOB pattern that takes the prefix literally.
@@ -56,8 +53,8 @@ NextCode readFailed(const KeyCodeRule& rule, Connection& connection, const QStri
 // such a code, or on failure (kept in `failed`).
 std::optional<QString> highestCode(const KeyCodeRule& rule, Connection& connection,
                                    std::optional<QString>& failed) {
-    const QString column = quoted(rule.column);
-    const QString table = quoted(rule.table);
+    const QString column = quotedName(rule.column);
+    const QString table = quotedName(rule.table);
     Statement longest(connection, QString("SELECT max(length(%1)) FROM %2 WHERE %1 >= ?1 AND "
                                           "%1 < ?2")
                                       .arg(column, table));
@@ -103,8 +100,8 @@ std::optional<QString> codeAfter(const QString& prefix, const std::optional<QStr
 }
 
 NextCode nextKeyCode(const KeyCodeRule& rule, Connection& connection) {
-    const QString column = quoted(rule.column);
-    const QString table = quoted(rule.table);
+    const QString column = quotedName(rule.column);
+    const QString table = quotedName(rule.table);
     std::optional<QString> failed;
     std::optional<QString> lastCode;
     if (rule.last == KeyCodeRule::Last::HighestCode)

@@ -34,4 +34,8 @@ QString baseTable(const QString& recordSource) {
     return {};
 }
 
+QString quotedName(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
 } // namespace data

@@ -122,4 +122,8 @@ inline const QString StockOnHand = "StockOnHand";
 // letter case; empty for a name the database does not hold.
 QString baseTable(const QString& recordSource);
 
+// A table, stored query or column name as it is written into SQL text: in double quotes, each
+// quote inside it doubled, so that any name stands for itself. The only way a name enters SQL.
+QString quotedName(const QString& name);
+
 } // namespace data

@@ -1,19 +1,10 @@
 #include "data/Transaction.h"
 
 #include "data/Connection.h"
-#include "platform/MessageBox.h"
 
 #include <sqlite3.h>
 
 namespace data {
-
-namespace {
-
-void report(const QString& what, const QString& reason) {
-    platform::msgBox(QStringList{what, reason}, platform::Icon::Critical, "Database Error");
-}
-
-} // namespace
 
 Transaction::Transaction(Connection& connection) : connection_(connection) {
     sqlite3* db = connection_.handle();
@@ -27,6 +18,7 @@ Transaction::Transaction(Connection& connection) : connection_(connection) {
         return;
     }
     began_ = true;
+    connection_.scopeBegan();
 }
 
 Transaction::~Transaction() {
@@ -34,30 +26,35 @@ Transaction::~Transaction() {
         rollBack();
 }
 
+void Transaction::report(const QString& what, const QString& reason) {
+    connection_.reportFailure({what, reason});
+}
+
 bool Transaction::commit() {
     if (!began_ || finished_)
         return false;
     finished_ = true;
-    if (connection_.execute(nested_ ? "RELEASE ledgrim_scope" : "COMMIT"))
+    if (connection_.execute(nested_ ? "RELEASE ledgrim_scope" : "COMMIT")) {
+        connection_.scopeEnded(false);
         return true;
-    const QString reason = connection_.lastError();
+    }
+    // Told once the changes are undone.
+    report("The changes could not be saved in the database.", connection_.lastError());
     rollBack();
-    report("The changes could not be saved in the database; none of them was kept.", reason);
     return false;
 }
 
 void Transaction::rollBack() {
     finished_ = true;
     // A connection closed meanwhile (a restore) holds no transaction to undo.
-    if (!connection_.isOpen())
-        return;
-    if (nested_) {
-        connection_.execute("ROLLBACK TO ledgrim_scope; RELEASE ledgrim_scope");
-        return;
+    if (connection_.isOpen()) {
+        if (nested_)
+            connection_.execute("ROLLBACK TO ledgrim_scope; RELEASE ledgrim_scope");
+        // A failed commit may have undone the transaction already.
+        else if (sqlite3_get_autocommit(connection_.handle()) == 0)
+            connection_.execute("ROLLBACK");
     }
-    // A failed commit may have undone the transaction already.
-    if (sqlite3_get_autocommit(connection_.handle()) == 0)
-        connection_.execute("ROLLBACK");
+    connection_.scopeEnded(true);
 }
 
 } // namespace data

@@ -111,7 +111,8 @@ std::optional<Recordset> DataEnvironment1::refresh(Command& command, const Filte
             QString("The stored query %1 cannot be read: %2").arg(command.storedQuery_, reason);
         return std::nullopt;
     };
-    data::Statement statement(Connection1, "select*from " + command.storedQuery_);
+    data::Statement statement(Connection1,
+                              "SELECT * FROM " + data::quotedName(command.storedQuery_));
     // The columns are taken after the first step: a statement prepared before the stored
     // query was changed is prepared again by that step.
     bool hasRow = statement.next();

@@ -1,9 +1,9 @@
 #include "stock/Inventory.h"
 
+#include "data/Connection.h"
 #include "data/Names.h"
 #include "data/Quantities.h"
 #include "data/Statement.h"
-#include "platform/MessageBox.h"
 
 #include <QVariant>
 
@@ -13,9 +13,8 @@ namespace {
 
 namespace Inventory = data::column::Inventory;
 
-QString quoted(const QString& name) {
-    return '"' + name + '"';
-}
+// Names enter SQL text through the data layer's quoting.
+QString (&quoted)(const QString&) = data::quotedName;
 
 // The table behind the stored query that every posting reads and writes through.
 QString inventoryTable() {
@@ -43,10 +42,9 @@ QString additionalIsNotZero() {
     return amount(Inventory::Additional) + " <> 0";
 }
 
-Posting failed(const QString& itemCode, const QString& reason) {
-    platform::msgBox(
-        QStringList{QString("The stock balance of %1 could not be saved.").arg(itemCode), reason},
-        platform::Icon::Critical, "Database Error");
+Posting failed(data::Connection& connection, const QString& itemCode, const QString& reason) {
+    connection.reportFailure(
+        {QString("The stock balance of %1 could not be saved.").arg(itemCode), reason});
     return Posting::Failed;
 }
 
@@ -58,7 +56,7 @@ Posting run(const QString& itemCode, data::Connection& connection, const QString
     statement.bindAll(values);
     const bool found = statement.next();
     if (!statement.ok())
-        return failed(itemCode, statement.error());
+        return failed(connection, itemCode, statement.error());
     return found ? Posting::Posted : Posting::NoInventoryRow;
 }
 

@@ -157,19 +157,33 @@ bool MovementForm::saveAllowed() const {
                                                 "You are a LIMITED User."});
 }
 
+bool MovementForm::inputsRead(data::Adodc& source) {
+    if (!source.readFailed())
+        return true;
+    platform::msgBox({"The values of this entry could not all be read from the database.",
+                      "Nothing was saved. Choose the row again."},
+                     platform::Icon::Critical, "Save Data Failed");
+    disableSave();
+    source.Refresh();
+    return false;
+}
+
 bool MovementForm::saveMovement(const std::function<bool()>& writeMovement,
                                 const std::function<Posting()>& post, const QString& unsaved) {
-    data::Transaction scope(*connection_);
-    if (!scope.began() || !writeMovement())
-        return false;
-    const Posting posted = post();
-    if (posted == Posting::Posted && scope.commit())
-        return true;
-    QStringList lines{unsaved};
-    if (posted == Posting::NoInventoryRow)
-        lines << "The item has no row in the Inventory.";
-    lines << "Nothing was saved: the stock balance is unchanged.";
-    platform::msgBox(lines, platform::Icon::Critical, "Save Data Failed");
+    {
+        data::Transaction scope(*connection_);
+        if (!scope.began() || !writeMovement())
+            return false;
+        const Posting posted = post();
+        if (posted == Posting::Posted)
+            return scope.commit();
+        // A failure of the database is told by the scope, once it is undone.
+        if (posted == Posting::Failed)
+            return false;
+    }
+    platform::msgBox({unsaved, "The item has no row in the Inventory.",
+                      "Nothing was saved: the stock balance is unchanged."},
+                     platform::Icon::Critical, "Save Data Failed");
     return false;
 }
 

@@ -103,9 +103,13 @@ protected:
     // Only an administrator saves; anyone else is refused, at the moment of the save.
     bool saveAllowed() const;
 
+    // Refuses a save whose values came from a data control that failed to read since its last
+    // re-query; the control is re-queried, so that choosing the row again reads it anew.
+    bool inputsRead(data::Adodc& source);
+
     // The movement row written and posted in one transaction: both are stored or neither.
-    // A failure is shown to the user; when it came after the movement was written, the user
-    // is told `unsaved` and that nothing was saved.
+    // A failure of the database is shown once the transaction has been undone; an item
+    // without an Inventory row is told as `unsaved`, saying that nothing was saved.
     bool saveMovement(const std::function<bool()>& writeMovement,
                       const std::function<Posting()>& post, const QString& unsaved);
     // The same with the movement row added through the log.

@@ -1,9 +1,9 @@
 #include "stock/Receipts.h"
 
+#include "data/Connection.h"
 #include "data/Names.h"
 #include "data/Quantities.h"
 #include "data/Statement.h"
-#include "platform/MessageBox.h"
 
 namespace stock {
 
@@ -11,13 +11,8 @@ namespace {
 
 namespace Receive = data::column::Receive;
 
-QString quoted(const QString& name) {
-    return '"' + name + '"';
-}
-
-void report(const QString& what, const QString& reason) {
-    platform::msgBox(QStringList{what, reason}, platform::Icon::Critical, "Database Error");
-}
+// Names enter SQL text through the data layer's quoting.
+QString (&quoted)(const QString&) = data::quotedName;
 
 } // namespace
 
@@ -37,7 +32,7 @@ ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
     if (find.next())
         return {true, find.integer(0)};
     if (!find.ok()) {
-        report("The receipts could not be read.", find.error());
+        connection.reportFailure({"The receipts could not be read.", find.error()});
         return {};
     }
     return {true, std::nullopt};
@@ -57,11 +52,11 @@ bool rewriteReceipt(data::Connection& connection, std::int64_t transNo, const QS
     const bool changed = rewrite.next();
     const QString failure = QString("The receipt %1 could not be changed.").arg(transNo);
     if (!rewrite.ok()) {
-        report(failure, rewrite.error());
+        connection.reportFailure({failure, rewrite.error()});
         return false;
     }
     if (!changed) {
-        report(failure, "It is no longer in the database; nothing was saved.");
+        connection.reportFailure({failure, "It is no longer in the database."});
         return false;
     }
     return true;

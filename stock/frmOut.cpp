@@ -140,7 +140,7 @@ void frmOut::Text1_Enter() {
 }
 
 void frmOut::SaveTransaction() {
-    if (!saveAllowed())
+    if (!saveAllowed() || !inputsRead(Adodc4))
         return;
     if (!fieldsComplete()) {
         refuseIncompleteFields();

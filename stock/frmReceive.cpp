@@ -214,7 +214,7 @@ void frmReceive::SaveTransaction() {
     disableSave();
     const QString supplier = DataCombo1->currentText();
     const ReceiptSearch loaded = findReceipt(Adodc2.connection(), Label1->text(), Label2->text());
-    if (!loaded.readOk)
+    if (!loaded.readOk || (loaded.transNo && !inputsRead(Adodc2)))
         return;
     bool saved = false;
     if (loaded.transNo) {

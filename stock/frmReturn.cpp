@@ -108,7 +108,7 @@ Posting frmReturn::SaveInventory(double quantity) {
 }
 
 void frmReturn::SaveTransaction() {
-    if (!saveAllowed())
+    if (!saveAllowed() || !inputsRead(Adodc4))
         return;
     if (!fieldsComplete()) {
         refuseIncompleteFields();

@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "Recorder.h"
 #include "TestFolder.h"
 
@@ -7,11 +8,15 @@
 #include "data/Names.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <clocale>
+#include <optional>
 #include <string>
 
 using data::Adodc;
@@ -219,6 +224,148 @@ private slots:
         folder.exec("DELETE FROM Table4");
         QVERIFY(!officers.Update({{0, "NEW NAME"}}));
         QVERIFY(messages.last().text.contains("no longer in the database"));
+    }
+
+    // A read that fails is never taken for a value without a word: the control says so until
+    // its next re-query, and the user is told once, never from inside the read itself (a
+    // paint or an accessor), however often the list is read while the message is up.
+    void failedReadIsToldOnceAndMarked_data() {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("toldAtOnce"); // a step of a handler, not an accessor
+        QTest::newRow("cell of the current row") << "current" << false;
+        QTest::newRow("cell of a counted list") << "held" << false;
+        QTest::newRow("row count") << "count" << false;
+        QTest::newRow("place of a row found") << "place" << false;
+        QTest::newRow("row ids of a long list") << "long" << false;
+        QTest::newRow("next row of a list not counted") << "next" << true;
+        QTest::newRow("last row of a list not counted") << "last" << true;
+    }
+    void failedReadIsToldOnceAndMarked() {
+        QFETCH(QString, read);
+        QFETCH(bool, toldAtOnce);
+        TestFolder folder;
+        if (read == "long")
+            folder.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 2499) INSERT INTO Items SELECT printf('IC-%04d', i), 'ITEM', NULL, "
+                        "NULL FROM n");
+        else
+            for (const char* code : {"IC-0000", "IC-0001", "IC-0002"})
+                addItem(folder, code, "PEN");
+        MessageRecorder messages;
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        if (read == "held" || read == "long")
+            QVERIFY(items.RecordCount() > 0);
+        if (read == "place")
+            QVERIFY(items.scan({Condition::equals("ItemCode", "IC-0002")}));
+        // Asked for again while the message is up: no second message.
+        messages.onMessage = [&items](const platform::Message&) {
+            items.RecordCount();
+            items.text(0, 1);
+            QCoreApplication::processEvents();
+        };
+        sqlite3_busy_timeout(items.connection().handle(), 0);
+        {
+            ExclusiveLock other;
+            if (read == "current")
+                QCOMPARE(items.text("ItemCode"), QString());
+            else if (read == "held")
+                QCOMPARE(items.text(1, 0), QString());
+            else if (read == "count")
+                QCOMPARE(items.RecordCount(), 0);
+            else if (read == "place")
+                QCOMPARE(items.currentRow(), -1);
+            else if (read == "long")
+                QCOMPARE(items.text(2000, 0), QString());
+            else if (read == "next")
+                items.MoveNext();
+            else
+                items.MoveLast();
+            if (read == "next" || read == "last")
+                QVERIFY(!items.hasCurrent());
+            QVERIFY(items.readFailed());
+            QCOMPARE(messages.messages.size(), toldAtOnce ? 1 : 0);
+            items.text(1, 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.messages.size(), 1);
+        }
+        QCOMPARE(messages.last().title, QString("Database Error"));
+        QVERIFY2(messages.last().text.contains("\"Items\" could not be read.\n"
+                                               "database is locked"),
+                 qPrintable(messages.last().text));
+        // Still marked, and read again at the next re-query.
+        QVERIFY(items.readFailed());
+        QVERIFY(items.Refresh());
+        QVERIFY(!items.readFailed());
+        QCOMPARE(items.text("ItemCode"), QString("IC-0000"));
+        QCOMPARE(items.RecordCount(), read == "long" ? 2500 : 3);
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // A bound grid painted while the database is held shows one message, however many of its
+    // cells could not be read.
+    void gridOverAHeldDatabaseToldOnce() {
+        TestFolder folder;
+        for (int i = 0; i < 100; ++i)
+            addItem(folder, QString("IC-%1").arg(i, 4, 10, QChar('0')), "PEN");
+        MessageRecorder messages;
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        sqlite3_busy_timeout(items.connection().handle(), 0);
+        data::BoundGrid grid(nullptr, items);
+        grid.resize(400, 600);
+        {
+            ExclusiveLock other;
+            grid.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&grid));
+            grid.scrollToBottom();
+            grid.repaint();
+            QTRY_COMPARE(messages.messages.size(), 1);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(items.readFailed());
+    }
+
+    // A scan after a write, before any re-query, finds the rows as the database holds them
+    // now: the row it finds is the one a change then writes.
+    void scanAfterAWriteFindsTheRowsAsStored_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("count");
+        QTest::newRow("row added") << "add"
+                                   << "IC-0003" << 3 << 4;
+        QTest::newRow("row before it deleted") << "delete"
+                                               << "IC-0002" << 1 << 2;
+    }
+    void scanAfterAWriteFindsTheRowsAsStored() {
+        QFETCH(QString, write);
+        QFETCH(QString, found);
+        QFETCH(int, row);
+        QFETCH(int, count);
+        TestFolder folder;
+        addItem(folder, "IC-0000", "PEN");
+        addItem(folder, "IC-0001", "INK");
+        addItem(folder, "IC-0002", "PAD");
+        MessageRecorder messages;
+        Adodc items(RecordSource::of(data::table::Items));
+        QVERIFY(items.Refresh());
+        // Shown first, as a grid shows the list: its rows and their places are read.
+        QCOMPARE(items.text(2, 0), QString("IC-0002"));
+        if (write == "add") {
+            QVERIFY(items.AddNew({{"ItemCode", "IC-0003"}, {"ItemDescription", "TAPE"}}));
+        } else {
+            QVERIFY(items.scan({Condition::equals("ItemCode", "IC-0001")}));
+            QVERIFY(items.Delete());
+        }
+        QVERIFY(items.scan({Condition::equals("ItemCode", found)}));
+        QCOMPARE(items.currentRow(), row);
+        QCOMPARE(items.RecordCount(), count);
+        QVERIFY(items.Update({{"Size", "CHANGED"}}));
+        QCOMPARE(folder.rows("SELECT ItemCode FROM Items WHERE Size = 'CHANGED'"),
+                 (QList<QVariantList>{{found}}));
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void quantitiesReadAsWritten_data() {

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 
 using data::Adodc;
 using data::RecordSource;
@@ -118,6 +119,59 @@ private slots:
         // The controls see the undone rows gone at their next re-query.
         QVERIFY(window.receipts.Refresh());
         QCOMPARE(window.receipts.RecordCount(), 0);
+    }
+
+    // Failures inside a scope are told once, the first, after the scope has ended and no
+    // longer holds the database; an inner scope's failure waits for the outer one.
+    void failuresInsideAScopeAreToldOnceAfterIt_data() {
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("undone") << false << false << "\nNone of the changes was kept.";
+        QTest::newRow("undone inside an outer scope")
+            << true << false << "\nNone of the changes was kept.";
+        QTest::newRow("inner undone, outer committed") << true << true << "";
+    }
+    void failuresInsideAScopeAreToldOnceAfterIt() {
+        QFETCH(bool, nested);
+        QFETCH(bool, committed);
+        QFETCH(QString, ending);
+        TestFolder folder;
+        MessageRecorder messages;
+        QList<bool> writable;
+        messages.onMessage = [&](const platform::Message&) {
+            writable << folder.writableElsewhere();
+        };
+        ReceiveWindow window;
+        {
+            std::optional<data::Transaction> outer;
+            if (nested)
+                outer.emplace(*window.connection);
+            {
+                data::Transaction scope(*window.connection);
+                QVERIFY(scope.began());
+                QVERIFY(window.saveReceipt(1.0));
+                QVERIFY(!window.postBalance("five"));
+                QVERIFY(!window.saveReceipt("six"));
+            }
+            // Held while the outer scope is open.
+            QCOMPARE(messages.messages.isEmpty(), nested);
+            if (committed)
+                QVERIFY(outer->commit());
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(writable, QList<bool>{true});
+        QCOMPARE(messages.last().title, QString("Database Error"));
+        QVERIFY2(messages.last().text.startsWith("The new row could not be added to Inventory."),
+                 qPrintable(messages.last().text));
+        QVERIFY2(messages.last().text.endsWith("cannot store TEXT value in REAL column "
+                                               "Inventory.StockEntry" +
+                                               ending),
+                 qPrintable(messages.last().text));
+        QCOMPARE(countOf(folder, data::table::Receive), 0);
+        // The next failure, outside any scope, is told at once.
+        QVERIFY(!window.saveReceipt("seven"));
+        QCOMPARE(messages.messages.size(), 2);
     }
 
     void requeryInsideScopeThenUndoShowsTheStoredRows() {

@@ -79,6 +79,12 @@ struct MovementFixture {
     data::SignInState state;
 };
 
+// The refusal of a save whose values came through a read that failed.
+inline const QString unreadRefusal =
+    described(platform::Icon::Critical, "Save Data Failed",
+              "The values of this entry could not all be read from the database.\n"
+              "Nothing was saved. Choose the row again.");
+
 // Types the text into the focused control, then Enter.
 inline void typeEnter(const QString& text) {
     QWidget* focused = QApplication::focusWidget();

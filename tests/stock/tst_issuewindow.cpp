@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "MovementSteps.h"
 
 #include "stock/frmOut.h"
@@ -17,6 +18,13 @@ const QString transactionComplete =
     described(Icon::Information, "Successfull", "Transaction Complete");
 
 using IssueWindow = OpenMovementWindow<frmOut>;
+
+// The issuing window with its stock control in reach, so that a test can make it fail a read.
+class ProbedOut : public frmOut {
+public:
+    using frmOut::Adodc4;
+    using frmOut::frmOut;
+};
 
 } // namespace
 
@@ -254,6 +262,35 @@ private slots:
         QCOMPARE(open.balance("IC-0000"), (QList<double>{0, 10}));
     }
 
+    // A save whose stock control failed a read since the pick is refused: the stock shown may
+    // not be what is stored. Picked again, the item is read anew and the save goes through.
+    void saveRefusedAfterAFailedRead() {
+        OpenMovementWindow<ProbedOut> open;
+        open.addInventory("IC-0000", 10, 0);
+        ProbedOut& window = open.window;
+        open.enterMovement("PENCIL", "4");
+        QVERIFY(window.Command2->isEnabled());
+        sqlite3_busy_timeout(window.Adodc4.connection().handle(), 0);
+        {
+            ExclusiveLock other;
+            window.Adodc4.RecordCount();
+        }
+        QTRY_COMPARE(open.messages.messages.size(), 1);
+        QCOMPARE(open.messages.last().title, QString("Database Error"));
+        window.Command2->setFocus();
+        pressEnter();
+        QCOMPARE(described(open.messages.last()), unreadRefusal);
+        QVERIFY(!window.Command2->isEnabled());
+        QCOMPARE(open.count("ItemOut"), 0);
+        QCOMPARE(open.balance("IC-0000"), (QList<double>{0, 10}));
+
+        pickItem(window, "PENCIL");
+        retype(window.Text1, "4");
+        pressEnter();
+        QCOMPARE(described(open.messages.last()), transactionComplete);
+        QCOMPARE(open.balance("IC-0000"), (QList<double>{4, 6}));
+    }
+
     // An item that was never received is refused at the pick.
     void refusedPick() {
         IssueWindow open;
@@ -276,14 +313,14 @@ private slots:
         QCOMPARE(shownRows(*window.DataGrid1), QStringList{"IC-0002|GLUE|TUBE"});
     }
 
-    // The movement row and its posting are stored together or not at all.
+    // The movement row and its posting are stored together or not at all. A refused write is
+    // told once, after the transaction has ended.
     void failedPostingLeavesNoIssue_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("shown");
         const QString unsaved = "The issue could not be saved.\n"
                                 "Nothing was saved: the stock balance is unchanged.";
-        QTest::newRow("the second write fails")
-            << "write" << QStringList{"Database Error", "Save Data Failed"};
+        QTest::newRow("the second write fails") << "write" << QStringList{"Database Error"};
         QTest::newRow("the item's row is gone")
             << "row gone" << QStringList{"Deduction Failed", "Save Data Failed"};
         QTest::newRow("inventory emptied")
@@ -297,6 +334,10 @@ private slots:
         open.addInventory("IC-0000", 10, 0);
         frmOut& window = open.window;
         open.enterMovement("PENCIL", "4");
+        QList<bool> writable;
+        open.messages.onMessage = [&](const platform::Message&) {
+            writable << open.folder.writableElsewhere();
+        };
         if (failure == "write")
             open.failInventoryWrites();
         else
@@ -309,6 +350,10 @@ private slots:
         for (const platform::Message& message : open.messages.messages)
             titles << message.title;
         QCOMPARE(titles, shown);
+        QVERIFY(writable.last());
+        if (failure == "write")
+            QVERIFY(open.messages.last().text.endsWith("disk I/O error\n"
+                                                       "None of the changes was kept."));
         QVERIFY(!open.messages.texts().contains("Transaction Complete"));
         QCOMPARE(open.count("ItemOut"), 0);
         QVERIFY(window.DataGrid2->model()->rowCount() == 0);

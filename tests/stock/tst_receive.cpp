@@ -1,4 +1,5 @@
 #include "Balances.h"
+#include "DatabaseFiles.h"
 #include "MovementSteps.h"
 #include "Recorder.h"
 #include "TestFolder.h"
@@ -184,6 +185,7 @@ private slots:
     void refusedWriteLeavesNeitherRow();
     void correctionWithoutStockRow();
     void correctionOfAReceiptGone();
+    void correctionRefusedAfterAFailedRead();
     void saveRefusedBelowAdministrator();
     void onlyTheFirstRowOfACode();
     void keyboardChoices();
@@ -523,14 +525,10 @@ void ReceiveTest::saveNeedsEveryField() {
 void ReceiveTest::refusedWriteLeavesNeitherRow_data() {
     QTest::addColumn<bool>("correction");
     QTest::addColumn<QString>("refused"); // the statement the database refuses
-    QTest::addColumn<QString>("unsaved");
 
-    QTest::newRow("new receipt, posting refused") << false << "INSERT ON Inventory"
-                                                  << "The receipt could not be saved.";
-    QTest::newRow("later receipt, posting refused") << false << "UPDATE ON Inventory"
-                                                    << "The receipt could not be saved.";
-    QTest::newRow("correction, posting refused") << true << "UPDATE ON Inventory"
-                                                 << "The receipt could not be corrected.";
+    QTest::newRow("new receipt, posting refused") << false << "INSERT ON Inventory";
+    QTest::newRow("later receipt, posting refused") << false << "UPDATE ON Inventory";
+    QTest::newRow("correction, posting refused") << true << "UPDATE ON Inventory";
 }
 
 // The database refuses the posting after the movement row was written: neither is kept,
@@ -538,7 +536,6 @@ void ReceiveTest::refusedWriteLeavesNeitherRow_data() {
 void ReceiveTest::refusedWriteLeavesNeitherRow() {
     QFETCH(bool, correction);
     QFETCH(QString, refused);
-    QFETCH(QString, unsaved);
 
     ReceiveRun run;
     if (correction || refused.startsWith("UPDATE")) {
@@ -552,6 +549,10 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
     const QList<QStringList> receiptsBefore = receiptsOf(run.folder);
     const Balances balancesBefore = balancesOf(run.folder, "IC-0000");
     run.open();
+    bool writable = false;
+    run.messages.onMessage = [&](const platform::Message&) {
+        writable = run.folder.writableElsewhere();
+    };
     if (correction)
         run.correct(0, "12");
     else
@@ -559,15 +560,39 @@ void ReceiveTest::refusedWriteLeavesNeitherRow() {
 
     QCOMPARE(receiptsOf(run.folder), receiptsBefore);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), balancesBefore);
+    // Told once, after the transaction has ended.
     const QStringList told = run.shown();
-    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.size(), 1);
     QVERIFY(told[0].startsWith("critical | Database Error | "));
-    QVERIFY(told[0].contains("disk I/O error"));
-    QCOMPARE(told[1], described(Icon::Critical, "Save Data Failed",
-                                unsaved + "\nNothing was saved: the stock balance is unchanged."));
+    QVERIFY(told[0].endsWith("disk I/O error\nNone of the changes was kept."));
+    QVERIFY(writable);
     // The fields stay for another try, which a new quantity check starts.
     QCOMPARE(run.field("Label2"), QString("IC-0000"));
     QVERIFY(!run.save()->isEnabled());
+}
+
+// A correction whose log failed a read after the receipt was loaded is refused: the loaded
+// quantity it corrects from may not be the one stored.
+void ReceiveTest::correctionRefusedAfterAFailedRead() {
+    ReceiveRun run;
+    run.folder.exec("INSERT INTO Receive VALUES (1, 'ACME TRADING', 'IC-0000', 'PENCIL', "
+                    "'BOX', 10, '1/1/2027', 'X')");
+    run.folder.exec("INSERT INTO Inventory VALUES ('IC-0000', 'PENCIL', 'BOX', 10, 0, 0, 10)");
+    const QList<QStringList> before = receiptsOf(run.folder);
+    run.open();
+    run.loadReceipt(0, "Command1");
+    run.enterQuantity("12");
+    {
+        // The log searched while another program holds the database.
+        ExclusiveLock other;
+        QTest::keyClicks(run.search(), "1");
+    }
+    QCOMPARE(run.shown().size(), 1);
+    QVERIFY(run.shown().last().startsWith("critical | Database Error | "));
+    QTest::mouseClick(run.save(), Qt::LeftButton);
+    QCOMPARE(run.shown().last(), unreadRefusal);
+    QCOMPARE(receiptsOf(run.folder), before);
+    QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 0, 0, 10}}));
 }
 
 // A correction of a receipt whose item has no stock row to post to is not saved: the
@@ -602,10 +627,10 @@ void ReceiveTest::correctionOfAReceiptGone() {
     const QList<QStringList> before = receiptsOf(run.folder);
     run.open();
     run.correct(0, "12");
-    QCOMPARE(run.shown(),
-             QStringList{described(Icon::Critical, "Database Error",
-                                   "The receipt 1 could not be changed.\n"
-                                   "It is no longer in the database; nothing was saved.")});
+    QCOMPARE(run.shown(), QStringList{described(Icon::Critical, "Database Error",
+                                                "The receipt 1 could not be changed.\n"
+                                                "It is no longer in the database.\n"
+                                                "None of the changes was kept.")});
     QCOMPARE(receiptsOf(run.folder), before);
     QCOMPARE(balancesOf(run.folder, "IC-0000"), (Balances{{10, 0, 0, 10}}));
     QCOMPARE(run.field("Label2"), QString("IC-0000"));

@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "MovementSteps.h"
 
 #include "stock/frmReturn.h"
@@ -21,6 +22,13 @@ QStringList displays(const frmReturn& window) {
 }
 
 using ReturnWindow = OpenMovementWindow<frmReturn>;
+
+// The returns window with its stock control in reach, so that a test can make it fail a read.
+class ProbedReturn : public frmReturn {
+public:
+    using frmReturn::Adodc4;
+    using frmReturn::frmReturn;
+};
 
 } // namespace
 
@@ -165,6 +173,28 @@ private slots:
         QCOMPARE(described(open.messages.last()), cannotReturn("Current Stock"));
     }
 
+    // A save whose stock control failed a read since the pick is refused: the balances it
+    // would write may come from values never read.
+    void saveRefusedAfterAFailedRead() {
+        OpenMovementWindow<ProbedReturn> open;
+        open.addInventory("IC-0000", 2, 5);
+        ProbedReturn& window = open.window;
+        open.enterMovement("PENCIL", "1");
+        QVERIFY(window.Command2->isEnabled());
+        sqlite3_busy_timeout(window.Adodc4.connection().handle(), 0);
+        {
+            ExclusiveLock other;
+            QCOMPARE(window.Adodc4.find({data::Condition::equals("ItemCode", "IC-0000")}), -1);
+        }
+        QCOMPARE(open.messages.messages.size(), 1);
+        QCOMPARE(open.messages.last().title, QString("Database Error"));
+        window.Command2->setFocus();
+        pressEnter();
+        QCOMPARE(described(open.messages.last()), unreadRefusal);
+        QCOMPARE(open.count("Return"), 0);
+        QCOMPARE(open.balance("IC-0000"), (QList<double>{5, 2}));
+    }
+
     // An item never received, or with nothing out, is refused at the pick.
     void refusedPick_data() {
         QTest::addColumn<QString>("description");
@@ -222,8 +252,7 @@ private slots:
     void failedPostingLeavesNoReturn_data() {
         QTest::addColumn<bool>("rowGone");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("the second write fails")
-            << false << QStringList{"Database Error", "Save Data Failed"};
+        QTest::newRow("the second write fails") << false << QStringList{"Database Error"};
         QTest::newRow("the item's row is gone")
             << true << QStringList{"Search Quantity", "Save Data Failed"};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Connection.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -42,3 +44,24 @@ inline QStringList firstColumnIn(const QString& path, const char* sql) {
     sqlite3_close(db);
     return values;
 }
+
+// A connection of its own that holds the whole test database, as another program's write
+// would, until it goes: no other connection can read it meanwhile.
+class ExclusiveLock {
+public:
+    ExclusiveLock() {
+        QCOMPARE(sqlite3_open_v2(data::databasePath().toUtf8().constData(), &db_,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ExclusiveLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};

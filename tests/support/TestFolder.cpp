@@ -113,6 +113,17 @@ QList<QVariantList> TestFolder::rows(const QString& sql, const QVariantList& val
     return run(sql, values);
 }
 
+bool TestFolder::writableElsewhere() const {
+    sqlite3* db = nullptr;
+    const bool began = sqlite3_open_v2(data::databasePath().toUtf8().constData(), &db,
+                                       SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                       sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (began)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return began;
+}
+
 QVariant TestFolder::scalar(const QString& sql, const QVariantList& values) const {
     const auto result = run(sql, values);
     return result.isEmpty() || result.first().isEmpty() ? QVariant() : result.first().first();

@@ -24,6 +24,8 @@ public:
     // The rows of a query, each a list of column values (null as an invalid QVariant).
     QList<QVariantList> rows(const QString& sql, const QVariantList& values = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    // A connection of its own can begin a write at once: no connection holds the database.
+    bool writableElsewhere() const;
 
 private:
     QTemporaryDir dir_;
