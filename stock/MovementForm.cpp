@@ -147,14 +147,34 @@ bool MovementForm::itemFieldsComplete() const {
     return !Text1->text().isEmpty() && !DataCombo1->currentText().isEmpty();
 }
 
-void MovementForm::refuseIncompleteFields() {
-    platform::msgBox("Please complete the fields.!", platform::Icon::Critical, "Save Data Failed");
-}
-
-bool MovementForm::saveAllowed() const {
-    return data::administratorOrDenied(state_, {"You cannot save a transaction.!",
-                                                "Please contact the ADMINISTRATOR of this system.",
-                                                "You are a LIMITED User."});
+void MovementForm::saveTransaction(const SaveSteps& steps) {
+    if (!data::administratorOrDenied(state_, {"You cannot save a transaction.!",
+                                              "Please contact the ADMINISTRATOR of this system.",
+                                              "You are a LIMITED User."}))
+        return;
+    if (steps.readFrom && !inputsRead(*steps.readFrom))
+        return;
+    if (!steps.fieldsComplete()) {
+        platform::msgBox("Please complete the fields.!", platform::Icon::Critical,
+                         "Save Data Failed");
+        if (steps.refusedIncomplete)
+            steps.refusedIncomplete();
+        disableSave();
+        return;
+    }
+    const std::optional<double> quantity = steps.quantityTests();
+    if (!quantity)
+        return;
+    disableSave();
+    const std::optional<QString> success = steps.store(*quantity);
+    if (!success)
+        return;
+    if (steps.beforeMessage)
+        steps.beforeMessage();
+    Adodc2.Refresh();
+    platform::msgBox(*success, platform::Icon::Information, "Successfull");
+    if (steps.afterMessage)
+        steps.afterMessage();
 }
 
 bool MovementForm::inputsRead(data::Adodc& source) {

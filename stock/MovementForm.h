@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -50,6 +51,27 @@ struct MovementLog {
     QString orderBy;         // none: the order the rows were stored
     QString storedQuery;
     QStringList searchColumns;
+};
+
+// The steps in which the saves of the stock windows differ. MovementForm::saveTransaction
+// runs them in the order they share.
+struct SaveSteps {
+    // The data control the entry's values were read from, when the save depends on its reads;
+    // may be null.
+    data::Adodc* readFrom = nullptr;
+    // The required fields all filled in.
+    std::function<bool()> fieldsComplete;
+    // After the refusal of an incomplete save, before Save is disabled; may be empty.
+    std::function<void()> refusedIncomplete;
+    // The window's quantity tests with their refusals; the quantity when it passes them.
+    std::function<std::optional<double>()> quantityTests;
+    // Writes the movement and posts it; the success message's text when both were stored,
+    // nothing when the save failed (already told).
+    std::function<std::optional<QString>(double quantity)> store;
+    // After a stored save: before the log is re-queried and the success message shown, and
+    // after it; either may be empty.
+    std::function<void()> beforeMessage;
+    std::function<void()> afterMessage;
 };
 
 // A stock window: the heading, the item fields (number, code, size, description), the
@@ -97,11 +119,13 @@ protected:
 
     // The item code, description, size, quantity and the list's text all filled in.
     bool itemFieldsComplete() const;
-    // Refuses a save with a field left empty.
-    static void refuseIncompleteFields();
 
-    // Only an administrator saves; anyone else is refused, at the moment of the save.
-    bool saveAllowed() const;
+    // Save: only an administrator saves, anyone else is refused; a required field left empty
+    // is refused with "Please complete the fields.!"; the quantity is tested again; Save is
+    // disabled, whatever follows; the movement is stored; after a stored one the log is
+    // re-queried and the success message shown, titled "Successfull". A refused or failed
+    // save keeps the fields for another try.
+    void saveTransaction(const SaveSteps& steps);
 
     // Refuses a save whose values came from a data control that failed to read since its last
     // re-query; the control is re-queried, so that choosing the row again reads it anew.

@@ -140,34 +140,33 @@ void frmOut::Text1_Enter() {
 }
 
 void frmOut::SaveTransaction() {
-    if (!saveAllowed() || !inputsRead(Adodc4))
-        return;
-    if (!fieldsComplete()) {
-        refuseIncompleteFields();
-        showCurrentStockZero();
-        disableSave();
-        return;
-    }
-    const std::optional<double> quantity = quantityTests();
-    if (!quantity)
-        return;
-    disableSave();
+    saveTransaction({.readFrom = &Adodc4,
+                     .fieldsComplete = [this] { return fieldsComplete(); },
+                     .refusedIncomplete = [this] { showCurrentStockZero(); },
+                     .quantityTests = [this] { return quantityTests(); },
+                     .store = [this](double quantity) { return storeIssue(quantity); },
+                     .beforeMessage = {},
+                     .afterMessage =
+                         [this] {
+                             clearFields();
+                             TransID_Autonum();
+                         }});
+}
+
+std::optional<QString> frmOut::storeIssue(double quantity) {
     const bool saved = saveMovement(
         {{ItemOut::TransNo, Label1->text()},
          {ItemOut::ItemCode, Label2->text()},
          {ItemOut::Description, Label3->text()},
          {ItemOut::Size, Label4->text()},
-         {ItemOut::Qty, *quantity},
+         {ItemOut::Qty, quantity},
          {ItemOut::DateIssue, state_.WorkDate},
          {ItemOut::ReceivedBy, DataCombo1->currentText()},
          {ItemOut::ReleasedBy, state_.FullName}},
-        [&] { return SaveInventory(*quantity); }, "The issue could not be saved.");
+        [&] { return SaveInventory(quantity); }, "The issue could not be saved.");
     if (!saved)
-        return;
-    Adodc2.Refresh();
-    platform::msgBox("Transaction Complete", platform::Icon::Information, "Successfull");
-    clearFields();
-    TransID_Autonum();
+        return std::nullopt;
+    return "Transaction Complete";
 }
 
 } // namespace stock

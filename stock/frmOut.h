@@ -26,6 +26,8 @@ private:
     // The quantity tests in their order; the quantity when it passes them all.
     std::optional<double> quantityTests();
     void refuseQuantity(const QStringList& message);
+    // The issue added and posted; the success message's text when both were stored.
+    std::optional<QString> storeIssue(double quantity);
 };
 
 } // namespace stock

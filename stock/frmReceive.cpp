@@ -199,28 +199,24 @@ void frmReceive::clearFields() {
 }
 
 void frmReceive::SaveTransaction() {
-    if (!saveAllowed())
-        return;
-    if (!itemFieldsComplete()) {
-        refuseIncompleteFields();
-        disableSave();
-        return;
-    }
-    const std::optional<double> quantity = quantityCheck();
-    if (!quantity)
-        return;
+    saveTransaction({.fieldsComplete = [this] { return itemFieldsComplete(); },
+                     .refusedIncomplete = {},
+                     .quantityTests = [this] { return quantityCheck(); },
+                     .store = [this](double quantity) { return storeReceipt(quantity); },
+                     .beforeMessage = [this] { clearFields(); },
+                     .afterMessage = {}});
+}
 
-    // Disabled after every save, stored or not; a failed one keeps the fields for another try.
-    disableSave();
+std::optional<QString> frmReceive::storeReceipt(double quantity) {
     const QString supplier = DataCombo1->currentText();
     const ReceiptSearch loaded = findReceipt(Adodc2.connection(), Label1->text(), Label2->text());
     if (!loaded.readOk || (loaded.transNo && !inputsRead(Adodc2)))
-        return;
+        return std::nullopt;
     bool saved = false;
     if (loaded.transNo) {
         // A quantity left as it was loaded is the stored number itself, which its text may
         // show rounded.
-        const double corrected = Text1->text() == Label15->text() ? oldQuantity_ : *quantity;
+        const double corrected = Text1->text() == Label15->text() ? oldQuantity_ : quantity;
         saved = saveMovement(
             [&] {
                 return rewriteReceipt(Adodc2.connection(), *loaded.transNo, supplier, item(),
@@ -244,17 +240,14 @@ void frmReceive::SaveTransaction() {
              {Receive::ItemCode, Label2->text()},
              {Receive::Description, Label3->text()},
              {Receive::Size, Label4->text()},
-             {Receive::Qty, *quantity},
+             {Receive::Qty, quantity},
              {Receive::DateReceived, state_.WorkDate},
              {Receive::RecievedBy, state_.FullName}},
-            [&] { return SaveInventory(*quantity); }, "The receipt could not be saved.");
+            [&] { return SaveInventory(quantity); }, "The receipt could not be saved.");
     }
     if (!saved)
-        return;
-    clearFields();
-    Adodc2.Refresh();
-    platform::msgBox(loaded.transNo ? "Transaction is Updated" : "Transaction Complete",
-                     platform::Icon::Information, "Successfull");
+        return std::nullopt;
+    return loaded.transNo ? "Transaction is Updated" : "Transaction Complete";
 }
 
 void frmReceive::DataGrid2_Enter() {

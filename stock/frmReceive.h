@@ -43,6 +43,9 @@ private:
     // The quantity check; the quantity when it passes.
     std::optional<double> quantityCheck();
     void refuseQuantity(const QString& message);
+    // The receipt added, or the loaded one corrected, and posted; the success message's text
+    // when both were stored.
+    std::optional<QString> storeReceipt(double quantity);
     ReceivedItem item() const;
 
     // The loaded receipt's quantity as a number, beside its text in Label15.

@@ -108,41 +108,40 @@ Posting frmReturn::SaveInventory(double quantity) {
 }
 
 void frmReturn::SaveTransaction() {
-    if (!saveAllowed() || !inputsRead(Adodc4))
-        return;
-    if (!fieldsComplete()) {
-        refuseIncompleteFields();
-        resetStockDisplays();
-        disableSave();
-        return;
-    }
-    const std::optional<double> quantity = quantityTests();
-    if (!quantity)
-        return;
-    disableSave();
+    saveTransaction({.readFrom = &Adodc4,
+                     .fieldsComplete = [this] { return fieldsComplete(); },
+                     .refusedIncomplete = [this] { resetStockDisplays(); },
+                     .quantityTests = [this] { return quantityTests(); },
+                     .store = [this](double quantity) { return storeReturn(quantity); },
+                     .beforeMessage = {},
+                     .afterMessage =
+                         [this] {
+                             clearFields();
+                             RetID_Autonum();
+                         }});
+}
+
+std::optional<QString> frmReturn::storeReturn(double quantity) {
     Posting posting = Posting::Failed;
     const bool saved = saveMovement(
         {{Return::TransNo, Label1->text()},
          {Return::ItemCode, Label2->text()},
          {Return::Description, Label3->text()},
          {Return::Size, Label4->text()},
-         {Return::Qty, *quantity},
+         {Return::Qty, quantity},
          {Return::DateReturned, state_.WorkDate},
          {Return::RecievedBy, state_.FullName},
          {Return::ReturnedBy, DataCombo1->currentText()}},
-        [&] { return posting = SaveInventory(*quantity); }, "The return could not be saved.");
-    if (!saved) {
-        if (posting == Posting::NoInventoryRow) {
-            clearFields();
-            RetID_Autonum();
-            resetStockDisplays();
-        }
-        return;
+        [&] { return posting = SaveInventory(quantity); }, "The return could not be saved.");
+    if (saved)
+        return "Transaction Complete";
+    // An item without a row starts the window again, as a refused pick does.
+    if (posting == Posting::NoInventoryRow) {
+        clearFields();
+        RetID_Autonum();
+        resetStockDisplays();
     }
-    Adodc2.Refresh();
-    platform::msgBox("Transaction Complete", platform::Icon::Information, "Successfull");
-    clearFields();
-    RetID_Autonum();
+    return std::nullopt;
 }
 
 void frmReturn::QtySearch() {

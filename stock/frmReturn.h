@@ -33,6 +33,9 @@ private:
     std::optional<double> quantityTests();
     void refuseEmptyOrNotNumber(const QString& message, const QString& title);
     void refuseOverLimit(const QString& limit);
+    // The return added and posted; the success message's text when both were stored. An
+    // item without a row to post to resets the window.
+    std::optional<QString> storeReturn(double quantity);
     void showIssuedAtPick(const QString& text);
     void resetStockDisplays();
 
