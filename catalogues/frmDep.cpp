@@ -4,6 +4,7 @@
 
 #include "data/BoundGrid.h"
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -103,7 +104,7 @@ void frmDep::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    if (!administratorMayWrite(state_)) {
+    if (!data::storableOrRefused({{Label1->text(), name}}) || !administratorMayWrite(state_)) {
         Text1->setFocus();
         return;
     }

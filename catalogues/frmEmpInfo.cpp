@@ -5,6 +5,7 @@
 #include "data/BoundGrid.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -304,6 +305,14 @@ std::vector<data::Assignment> frmEmpInfo::enteredValues(bool withCode) const {
     return values;
 }
 
+bool frmEmpInfo::typedFieldsStorable() const {
+    return data::storableOrRefused({{Label6->text(), Text1->text()},
+                                    {Label5->text(), Text2->text()},
+                                    {Label4->text(), Text3->text()},
+                                    {Label3->text(), DataCombo1->currentText()},
+                                    {Label2->text(), Text4->text()}});
+}
+
 QString frmEmpInfo::enteredName() const {
     return Text1->text() + ", " + Text2->text() + " " + Text3->text() + ".";
 }
@@ -316,7 +325,7 @@ void frmEmpInfo::SaveEmployee() {
                              "ProcessFailed");
             return;
         }
-    if (!administratorMayWrite(state_))
+    if (!typedFieldsStorable() || !administratorMayWrite(state_))
         return;
     const QString code = Label1->text();
     const Held holder = code.isEmpty() ? Held::No : held(code);
@@ -360,8 +369,8 @@ void frmEmpInfo::Command1_Click() {
 // without one nothing is written and nothing is said.
 void frmEmpInfo::Command3_Click() {
     const QString code = Label1->text();
-    if (code.isEmpty() || code != loadedEmpID_ || !administratorMayWrite(state_) ||
-        held(code) != Held::Yes)
+    if (code.isEmpty() || code != loadedEmpID_ || !typedFieldsStorable() ||
+        !administratorMayWrite(state_) || held(code) != Held::Yes)
         return;
     if (!byCode_.Update(enteredValues(false)) || !Adodc1.Refresh())
         return;

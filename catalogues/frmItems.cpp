@@ -4,6 +4,7 @@
 #include "data/KeyCode.h"
 #include "data/Names.h"
 #include "data/Statement.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -164,6 +165,9 @@ void frmItems::Command1_Click() {
                          "Saving Data Failed");
         return;
     }
+    if (!data::storableOrRefused(
+            {{Label3->text(), Text1->text()}, {Label4->text(), Text2->text()}}))
+        return;
     const std::optional<QString> supplierCode = namedSupplier();
     if (!supplierCode || !freeItemCode() || !administratorMayWrite(state_))
         return;

@@ -4,6 +4,7 @@
 #include "catalogues/frmOption.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -225,7 +226,7 @@ void frmSupplier::SaveSupplier() {
                          "ProcessFailed");
         return;
     }
-    if (!freeSupplierCode() || !administratorMayWrite(state_))
+    if (!typedFieldsStorable() || !freeSupplierCode() || !administratorMayWrite(state_))
         return;
     if (!Adodc1.Refresh() || !Adodc1.AddNew({{suppliers::SupplierCode, Label1->text()},
                                              {suppliers::CompanyName, Text1->text()},
@@ -270,6 +271,13 @@ bool frmSupplier::freeSupplierCode() {
     return true;
 }
 
+bool frmSupplier::typedFieldsStorable() const {
+    return data::storableOrRefused({{Label6->text(), Text1->text()},
+                                    {Label5->text(), Text2->text()},
+                                    {Label4->text(), Text3->text()},
+                                    {Label8->text(), Text4->text()}});
+}
+
 void frmSupplier::DataGrid1_Enter() {
     if (!Adodc1.hasCurrent())
         return;
@@ -297,7 +305,7 @@ void frmSupplier::backToRecord() {
 }
 
 void frmSupplier::Command2_Click() {
-    if (!administratorMayWrite(state_))
+    if (!typedFieldsStorable() || !administratorMayWrite(state_))
         return;
     // The row of the loaded code, over the whole table; the typed fields stay when the change
     // cannot be written.
