@@ -7,23 +7,12 @@
 #include "catalogues/frmSupplier.h"
 #include "platform/PictureButton.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 using namespace catalogues;
 
 namespace {
-
-// Pastes the text over the box's text as a user does: through the clipboard and Ctrl+V.
-void paste(QLineEdit* box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), text);
-}
 
 // The box among the window's boxes whose caption label shows the caption.
 QLineEdit* boxOf(const QList<std::pair<QLabel*, QLineEdit*>>& boxes, const QString& caption) {
@@ -193,10 +182,7 @@ private slots:
             saveDepartment(run, text);
 
         QVERIFY(!run.messages.messages.isEmpty());
-        QCOMPARE(described(run.messages.last()),
-                 described(platform::Icon::Critical, "Invalid Input",
-                           caption + " holds a character that cannot be stored (a tab, line "
-                                     "break or control character)."));
+        QCOMPARE(described(run.messages.last()), cannotBeStored(caption));
         QCOMPARE(everything(), before);
     }
 };

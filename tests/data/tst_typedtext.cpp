@@ -83,10 +83,7 @@ void TypedTextTest::refusalNamesTheFirstField() {
     QVERIFY(!data::storableOrRefused(
         {{"Company Name", "ACME"}, {"Address", "MAIN\tST"}, {"Size", "\n"}}));
     QCOMPARE(messages.messages.size(), 1);
-    QCOMPARE(described(messages.last()),
-             described(platform::Icon::Critical, "Invalid Input",
-                       "Address holds a character that cannot be stored (a tab, line break or "
-                       "control character)."));
+    QCOMPARE(described(messages.last()), cannotBeStored("Address"));
 
     messages.clear();
     QVERIFY(!data::storableOrRefused({{"Lastname", QString(data::textBoxLength + 1, 'A')}}));

@@ -6,22 +6,11 @@
 #include "shell/frmChangePass.h"
 #include "shell/frmLimited.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 
 using namespace shell;
 
 namespace {
-
-// Pastes the text over the box's text as a user does: through the clipboard and Ctrl+V.
-void paste(QLineEdit* box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), text);
-}
 
 // The account form filled in, the text pasted into the box of the caption, the verification
 // made to agree, and Enter there, which saves.
@@ -134,10 +123,7 @@ private slots:
 
         auto& messages = run.run.messages;
         QVERIFY(!messages.messages.isEmpty());
-        QCOMPARE(described(messages.last()),
-                 described(platform::Icon::Critical, "Invalid Input",
-                           caption + " holds a character that cannot be stored (a tab, line "
-                                     "break or control character)."));
+        QCOMPARE(described(messages.last()), cannotBeStored(caption));
         QCOMPARE(everything(), before);
         QCOMPARE(main.state().SchoolPresident, state.SchoolPresident);
         QCOMPARE(main.state().HrmoOfficer, state.HrmoOfficer);
