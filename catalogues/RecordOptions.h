@@ -2,9 +2,12 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace data {
 class Adodc;
-}
+struct SignInState;
+} // namespace data
 
 namespace catalogues {
 
@@ -16,9 +19,9 @@ inline const QString supplierHeading = "S U P P L I E R  I N F O R M A T I O N";
 inline const QString receiveHeading = "R E C E I V E  S T O C K  E N T R Y";
 
 // The window that showed the record-options window, as that window acts on it. A caller
-// implements this and shows the options window through showRecordOptions (frmOption.h) right
-// after Enter on a grid row has copied that row into its fields; frmOption reaches the caller
-// only through it, so no window of a higher folder is ever included here.
+// implements this and shows the options window through showRecordOptions (below) right after
+// Enter on a grid row has copied that row into its fields; frmOption reaches the caller only
+// through it, so no window of a higher folder is ever included here.
 //
 // Which steps run is decided by the options window from its caption (employee, supplier or
 // receipt); each step below does the caller's own part of it:
@@ -60,5 +63,9 @@ public:
     // Back: leave the loaded record without changing it.
     virtual void backToRecord() = 0;
 };
+
+// Shows the record-options window for the caller: caption set to the caller's heading,
+// Delete disabled when the caller's records are never deleted; returns when it has closed.
+void showRecordOptions(RecordOptions& caller, const data::SignInState& state, QWidget* parent);
 
 } // namespace catalogues

@@ -3,7 +3,9 @@
 #include "catalogues/CatalogueParts.h"
 
 #include "data/BoundGrid.h"
+#include "data/BoundParts.h"
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -40,8 +42,9 @@ frmDep::frmDep(const data::SignInState& state, QWidget* parent)
                                 platform::verdana(8.25, true));
     Text1 = platform::addTextBox(this, {1320, 600, 3735, 375}, platform::verdana(9.75),
                                  Qt::AlignRight | Qt::AlignVCenter);
-    const FramedGrid grid = addFramedGrid(this, {120, 1080, 3975, 2775}, 4275, 2700, Adodc1,
-                                          {{departmentColumn, "Department", 3660}});
+    const data::FramedGrid grid =
+        data::addFramedGrid(this, {120, 1080, 3975, 2775}, 4275, 2700, Adodc1,
+                            {{departmentColumn, "Department", 3660}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 
@@ -103,7 +106,7 @@ void frmDep::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    if (!administratorMayWrite(state_)) {
+    if (!data::storableOrRefused({{Label1->text(), name}}) || !administratorMayWrite(state_)) {
         Text1->setFocus();
         return;
     }

@@ -3,10 +3,13 @@
 #include "catalogues/CatalogueParts.h"
 #include "catalogues/frmOption.h"
 #include "data/BoundGrid.h"
+#include "data/BoundParts.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
+#include "platform/FormParts.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
@@ -77,30 +80,31 @@ frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
 
     const QFont captionFont = platform::verdana(8.25, true);
     Label7 = platform::addLabel(this, {120, 1080, 1155, 255}, "EmpID", captionFont);
-    Label1 = addCodeDisplay(this, {1320, 960, 2655, 375}, Qt::AlignRight);
+    Label1 = platform::addCodeDisplay(this, {1320, 960, 2655, 375}, Qt::AlignRight);
     Command2 = new platform::PictureButton(this, {4080, 960, 495, 375}, platform::picture("add"),
                                            "Add Employee");
     Label6 = platform::addLabel(this, {120, 1560, 1155, 255}, "Lastname", captionFont);
-    Text1 = addEntryBox(this, {1320, 1440, 3255, 375}, "Text1");
+    Text1 = platform::addEntryBox(this, {1320, 1440, 3255, 375}, "Text1");
     Label4 = platform::addLabel(this, {4680, 1560, 315, 255}, "MI", captionFont);
-    Text3 = addEntryBox(this, {5040, 1440, 375, 375}, "Text3");
+    Text3 = platform::addEntryBox(this, {5040, 1440, 375, 375}, "Text3");
     Text3->setMaxLength(1);
     Label2 = platform::addLabel(this, {5520, 1560, 1395, 255}, "Designation", captionFont);
-    Text4 = addEntryBox(this, {6960, 1440, 3255, 375}, "Text4");
+    Text4 = platform::addEntryBox(this, {6960, 1440, 3255, 375}, "Text4");
     Label5 = platform::addLabel(this, {120, 2040, 1155, 255}, "Firstname", captionFont);
-    Text2 = addEntryBox(this, {1320, 1920, 3615, 375}, "Text2");
+    Text2 = platform::addEntryBox(this, {1320, 1920, 3615, 375}, "Text2");
     Label3 = platform::addLabel(this, {5040, 2040, 1395, 255}, "Department", captionFont);
     DataCombo1 = new data::BoundCombo(this, Adodc2, col::Department);
     DataCombo1->setFont(platform::verdana(9.75));
     platform::place(DataCombo1, {6480, 1920, 3735, 360});
 
-    const FramedGrid grid = addFramedGrid(this, {120, 2520, 10215, 4935}, 10500, 4880, Adodc1,
-                                          {{col::EmpID, "EmpID", 1300},
-                                           {col::Lastname, "Lastname", 2000},
-                                           {col::Firstname, "Firstname", 2000},
-                                           {col::MI, "MI", 500},
-                                           {col::Department, "Department", 2000},
-                                           {col::Designation, "Designation", 2000}});
+    const data::FramedGrid grid =
+        data::addFramedGrid(this, {120, 2520, 10215, 4935}, 10500, 4880, Adodc1,
+                            {{col::EmpID, "EmpID", 1300},
+                             {col::Lastname, "Lastname", 2000},
+                             {col::Firstname, "Firstname", 2000},
+                             {col::MI, "MI", 500},
+                             {col::Department, "Department", 2000},
+                             {col::Designation, "Designation", 2000}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 
@@ -109,9 +113,10 @@ frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
     // Below the window's lower edge: never seen, pressed from the keyboard while it has focus.
     Command3 = new platform::PictureButton(this, {960, 8640, 855, 735}, platform::picture("save"),
                                            "Save Changes");
-    const SearchBand search = addSearchBand(this, {4080, 7560, 5535, 735}, {4200, 7680, 5295, 240},
-                                            "Search for Emp.ID, Lastname, Designation & Department",
-                                            8.25, {4080, 7920, 5535, 375}, "Search Here");
+    const platform::SearchBand search =
+        platform::addSearchBand(this, {4080, 7560, 5535, 735}, {4200, 7680, 5295, 240},
+                                "Search for Emp.ID, Lastname, Designation & Department", 8.25,
+                                {4080, 7920, 5535, 375}, "Search Here");
     Label10 = search.band;
     Label11 = search.caption;
     Text5 = search.box;
@@ -171,8 +176,9 @@ frmEmpInfo::frmEmpInfo(const data::SignInState& state, QWidget* parent)
     Adodc2.Refresh();
     EmpID_Autonum();
     // The design text filters nothing: the search starts with the first change.
-    bindLiveSearch(Text5, Adodc1, "empquery",
-                   {col::EmpID, col::Lastname, col::Firstname, col::Designation, col::Department});
+    data::bindLiveSearch(
+        Text5, Adodc1, "empquery",
+        {col::EmpID, col::Lastname, col::Firstname, col::Designation, col::Department});
     Text1->setFocus();
 }
 
@@ -188,7 +194,7 @@ void frmEmpInfo::offerSaveChanges() {
 }
 
 void frmEmpInfo::nameEntered(QLineEdit* box) {
-    upperCase(box);
+    platform::upperCase(box);
     offerSaveChanges();
 }
 
@@ -304,6 +310,14 @@ std::vector<data::Assignment> frmEmpInfo::enteredValues(bool withCode) const {
     return values;
 }
 
+bool frmEmpInfo::typedFieldsStorable() const {
+    return data::storableOrRefused({{Label6->text(), Text1->text()},
+                                    {Label5->text(), Text2->text()},
+                                    {Label4->text(), Text3->text()},
+                                    {Label3->text(), DataCombo1->currentText()},
+                                    {Label2->text(), Text4->text()}});
+}
+
 QString frmEmpInfo::enteredName() const {
     return Text1->text() + ", " + Text2->text() + " " + Text3->text() + ".";
 }
@@ -316,7 +330,7 @@ void frmEmpInfo::SaveEmployee() {
                              "ProcessFailed");
             return;
         }
-    if (!administratorMayWrite(state_))
+    if (!typedFieldsStorable() || !administratorMayWrite(state_))
         return;
     const QString code = Label1->text();
     const Held holder = code.isEmpty() ? Held::No : held(code);
@@ -360,8 +374,8 @@ void frmEmpInfo::Command1_Click() {
 // without one nothing is written and nothing is said.
 void frmEmpInfo::Command3_Click() {
     const QString code = Label1->text();
-    if (code.isEmpty() || code != loadedEmpID_ || !administratorMayWrite(state_) ||
-        held(code) != Held::Yes)
+    if (code.isEmpty() || code != loadedEmpID_ || !typedFieldsStorable() ||
+        !administratorMayWrite(state_) || held(code) != Held::Yes)
         return;
     if (!byCode_.Update(enteredValues(false)) || !Adodc1.Refresh())
         return;

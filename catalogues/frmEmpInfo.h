@@ -98,6 +98,7 @@ private:
     Held held(const QString& code);
     std::vector<data::Assignment> enteredValues(bool withCode) const;
     QString enteredName() const;
+    bool typedFieldsStorable() const;
 
     const data::SignInState& state_;
     // The rows of the whole table that hold one code, whatever the search shows.

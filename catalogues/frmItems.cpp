@@ -1,11 +1,14 @@
 #include "catalogues/frmItems.h"
 
 #include "catalogues/CatalogueParts.h"
+#include "data/BoundParts.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
 #include "data/Statement.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
+#include "platform/FormParts.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
@@ -51,11 +54,11 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     Label3 = platform::addLabel(this, {120, 1440, 1300, 255}, "Description", captionFont);
     Label4 = platform::addLabel(this, {120, 1920, 1300, 255}, "Size", captionFont);
     Label8 = platform::addLabel(this, {120, 2400, 1300, 255}, "Supplier", captionFont);
-    Label1 = addCodeDisplay(this, {1440, 840, 4215, 375}, Qt::AlignRight);
+    Label1 = platform::addCodeDisplay(this, {1440, 840, 4215, 375}, Qt::AlignRight);
 
     // Created in reading order, which is the order Tab moves in.
-    Text1 = addEntryBox(this, {1440, 1320, 4215, 375}, "Text1");
-    Text2 = addEntryBox(this, {1440, 1800, 4215, 375}, "Text2");
+    Text1 = platform::addEntryBox(this, {1440, 1320, 4215, 375}, "Text1");
+    Text2 = platform::addEntryBox(this, {1440, 1800, 4215, 375}, "Text2");
     Label10 = new QLabel(this);
     Label10->setObjectName("Label10");
     Label10->hide();
@@ -64,11 +67,12 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     DataCombo1->setFont(platform::verdana(9.75));
     platform::place(DataCombo1, {1440, 2280, 4215, 360});
 
-    const FramedGrid grid = addFramedGrid(this, {120, 2880, 5535, 2895}, 5835, 2850, Adodc1,
-                                          {{items::ItemCode, "ItemCode", 1000},
-                                           {items::ItemDescription, "ItemDescription", 2000},
-                                           {items::Size, "Size", 900},
-                                           {items::SupplierCode, "SupplierCode", 1300}});
+    const data::FramedGrid grid =
+        data::addFramedGrid(this, {120, 2880, 5535, 2895}, 5835, 2850, Adodc1,
+                            {{items::ItemCode, "ItemCode", 1000},
+                             {items::ItemDescription, "ItemDescription", 2000},
+                             {items::Size, "Size", 900},
+                             {items::SupplierCode, "SupplierCode", 1300}});
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 
@@ -78,9 +82,9 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     Command2 = new platform::PictureButton(this, {960, 5880, 855, 735}, platform::picture("cancel"),
                                            "Cancel");
     Command2->setObjectName("Command2");
-    const SearchBand search = addSearchBand(this, {1800, 5880, 3135, 735}, {1920, 5910, 2895, 225},
-                                            "Search for ItemCode or Description", 8.25,
-                                            {1920, 6120, 2895, 360}, "Search Here");
+    const platform::SearchBand search = platform::addSearchBand(
+        this, {1800, 5880, 3135, 735}, {1920, 5910, 2895, 225},
+        "Search for ItemCode or Description", 8.25, {1920, 6120, 2895, 360}, "Search Here");
     Label9 = search.band;
     Label11 = search.caption;
     Text3 = search.box;
@@ -90,11 +94,11 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     Command3->setObjectName("Command3");
 
     platform::onEnter(Text1, [this] {
-        upperCase(Text1);
+        platform::upperCase(Text1);
         Text2->setFocus();
     });
     platform::onEnter(Text2, [this] {
-        upperCase(Text2);
+        platform::upperCase(Text2);
         DataCombo1->setFocus();
     });
     platform::onEnter(DataCombo1, [this] {
@@ -106,7 +110,7 @@ frmItems::frmItems(const data::SignInState& state, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
-    bindLiveSearch(Text3, Adodc1, "itemsquery", {"itemdescription", "itemcode"});
+    data::bindLiveSearch(Text3, Adodc1, "itemsquery", {"itemdescription", "itemcode"});
 
     Form_Load();
 }
@@ -164,6 +168,9 @@ void frmItems::Command1_Click() {
                          "Saving Data Failed");
         return;
     }
+    if (!data::storableOrRefused(
+            {{Label3->text(), Text1->text()}, {Label4->text(), Text2->text()}}))
+        return;
     const std::optional<QString> supplierCode = namedSupplier();
     if (!supplierCode || !freeItemCode() || !administratorMayWrite(state_))
         return;

@@ -46,8 +46,4 @@ private:
     const data::SignInState& state_;
 };
 
-// Shows the record-options window for the caller: caption set to the caller's heading,
-// Delete disabled when the caller's records are never deleted; returns when it has closed.
-void showRecordOptions(RecordOptions& caller, const data::SignInState& state, QWidget* parent);
-
 } // namespace catalogues

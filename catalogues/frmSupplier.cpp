@@ -2,10 +2,13 @@
 
 #include "catalogues/CatalogueParts.h"
 #include "catalogues/frmOption.h"
+#include "data/BoundParts.h"
 #include "data/KeyCode.h"
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
+#include "platform/FormParts.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
@@ -68,13 +71,13 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Label4 = platform::addLabel(this, {120, 1680, 4695, 255}, "Address", captionFont);
     Label8 =
         platform::addLabel(this, {4920, 1680, 4095, 255}, "WebSite/Email Address", captionFont);
-    Label1 = addCodeDisplay(this, {120, 1080, 2055, 375}, Qt::AlignHCenter);
+    Label1 = platform::addCodeDisplay(this, {120, 1080, 2055, 375}, Qt::AlignHCenter);
 
     // Created in reading order, which is the order Tab moves in.
-    Text1 = addEntryBox(this, {2280, 1080, 3855, 375}, "Text1");
-    Text2 = addEntryBox(this, {6360, 1080, 2655, 375}, "Text2");
-    Text3 = addEntryBox(this, {120, 1920, 4695, 375}, "Text3");
-    Text4 = addEntryBox(this, {4920, 1920, 4095, 375}, "Text4");
+    Text1 = platform::addEntryBox(this, {2280, 1080, 3855, 375}, "Text1");
+    Text2 = platform::addEntryBox(this, {6360, 1080, 2655, 375}, "Text2");
+    Text3 = platform::addEntryBox(this, {120, 1920, 4695, 375}, "Text3");
+    Text4 = platform::addEntryBox(this, {4920, 1920, 4095, 375}, "Text4");
 
     const std::vector<data::GridColumn> supplierColumns{
         {suppliers::SupplierCode, "SupplierCode", 1400},
@@ -82,8 +85,8 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
         {suppliers::ContactNo, "ContactNo", 1400},
         {suppliers::Address, "Address", 1800},
         {suppliers::WebSite, "WebSite", 1750}};
-    const FramedGrid grid =
-        addFramedGrid(this, {120, 2400, 8895, 5055}, 9200, 5000, Adodc1, supplierColumns);
+    const data::FramedGrid grid =
+        data::addFramedGrid(this, {120, 2400, 8895, 5055}, 9200, 5000, Adodc1, supplierColumns);
     Picture1 = grid.frame;
     DataGrid1 = grid.grid;
 
@@ -99,11 +102,12 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     DataCombo1->setObjectName("DataCombo1");
     DataCombo1->setEditText("Select Supplier");
     platform::place(DataCombo1, {120, 360, 4215, 360});
-    const FramedGrid supplies = addFramedGrid(Frame1, {120, 720, 8655, 4215}, 8950, 4150, Adodc2,
-                                              {{items::ItemCode, "ItemCode", 1300},
-                                               {items::ItemDescription, "ItemDescription", 3600},
-                                               {items::Size, "Size", 1600},
-                                               {items::SupplierCode, "SupplierCode", 1500}});
+    const data::FramedGrid supplies =
+        data::addFramedGrid(Frame1, {120, 720, 8655, 4215}, 8950, 4150, Adodc2,
+                            {{items::ItemCode, "ItemCode", 1300},
+                             {items::ItemDescription, "ItemDescription", 3600},
+                             {items::Size, "Size", 1600},
+                             {items::SupplierCode, "SupplierCode", 1500}});
     Picture2 = supplies.frame;
     Picture2->setObjectName("Picture2");
     DataGrid2 = supplies.grid;
@@ -123,9 +127,9 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
                                            "Hide Supplies");
     Command5->setObjectName("Command5");
     Command5->hide();
-    const SearchBand search = addSearchBand(this, {3840, 7560, 4455, 735}, {3960, 7600, 4215, 255},
-                                            "Search for SupplierCode or Company Name", 8.25,
-                                            {3840, 7920, 4455, 375}, "Search here");
+    const platform::SearchBand search = platform::addSearchBand(
+        this, {3840, 7560, 4455, 735}, {3960, 7600, 4215, 255},
+        "Search for SupplierCode or Company Name", 8.25, {3840, 7920, 4455, 375}, "Search here");
     Label9 = search.band;
     Label11 = search.caption;
     Text5 = search.box;
@@ -135,15 +139,15 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     Command3->setObjectName("Command3");
 
     platform::onEnter(Text1, [this] {
-        upperCase(Text1);
+        platform::upperCase(Text1);
         SearchDuplicateSupplier();
     });
     platform::onEnter(Text2, [this] {
-        upperCase(Text2);
+        platform::upperCase(Text2);
         Text3->setFocus();
     });
     platform::onEnter(Text3, [this] {
-        upperCase(Text3);
+        platform::upperCase(Text3);
         Text4->setFocus();
     });
     platform::onEnter(Text4, [this] { SearchDuplicateWebSite(); });
@@ -155,7 +159,7 @@ frmSupplier::frmSupplier(const data::SignInState& state, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command4, &QPushButton::clicked, this, [this] { showSupplies(true); });
     connect(Command5, &QPushButton::clicked, this, [this] { showSupplies(false); });
-    bindLiveSearch(Text5, Adodc1, "supplierquery", {"suppliercode", "companyname"});
+    data::bindLiveSearch(Text5, Adodc1, "supplierquery", {"suppliercode", "companyname"});
 
     Form_Load();
 }
@@ -225,7 +229,7 @@ void frmSupplier::SaveSupplier() {
                          "ProcessFailed");
         return;
     }
-    if (!freeSupplierCode() || !administratorMayWrite(state_))
+    if (!typedFieldsStorable() || !freeSupplierCode() || !administratorMayWrite(state_))
         return;
     if (!Adodc1.Refresh() || !Adodc1.AddNew({{suppliers::SupplierCode, Label1->text()},
                                              {suppliers::CompanyName, Text1->text()},
@@ -270,6 +274,13 @@ bool frmSupplier::freeSupplierCode() {
     return true;
 }
 
+bool frmSupplier::typedFieldsStorable() const {
+    return data::storableOrRefused({{Label6->text(), Text1->text()},
+                                    {Label5->text(), Text2->text()},
+                                    {Label4->text(), Text3->text()},
+                                    {Label8->text(), Text4->text()}});
+}
+
 void frmSupplier::DataGrid1_Enter() {
     if (!Adodc1.hasCurrent())
         return;
@@ -297,7 +308,7 @@ void frmSupplier::backToRecord() {
 }
 
 void frmSupplier::Command2_Click() {
-    if (!administratorMayWrite(state_))
+    if (!typedFieldsStorable() || !administratorMayWrite(state_))
         return;
     // The row of the loaded code, over the whole table; the typed fields stay when the change
     // cannot be written.

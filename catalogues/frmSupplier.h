@@ -77,6 +77,7 @@ private:
     void Command2_Click();
     void showSupplies(bool shown);
     bool freeSupplierCode();
+    bool typedFieldsStorable() const;
 
     const data::SignInState& state_;
     // Every data control of the window and its numbering work on this one connection.

@@ -1,5 +1,6 @@
 #include "shell/AccountForm.h"
 
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MaskedBox.h"
@@ -88,6 +89,14 @@ bool AccountForm::anyBoxEmpty() const {
             return true;
         }
     return false;
+}
+
+bool AccountForm::boxesStorable() const {
+    return data::storableOrRefused({{"Lastname", Text4->text()},
+                                    {"Firstname", Text5->text()},
+                                    {"MI", Text6->text()},
+                                    {"Username", Text1->text()},
+                                    {"Password", Text2->text()}});
 }
 
 std::vector<data::Assignment> AccountForm::accountRow(const QString& level,

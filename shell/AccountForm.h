@@ -45,6 +45,8 @@ protected:
 
     // True, after telling the user, when any of the six boxes is empty.
     bool anyBoxEmpty() const;
+    // False, after telling the user, when a box whose value is stored holds what cannot be.
+    bool boxesStorable() const;
     // The six columns of an account row with the given level and stored password.
     std::vector<data::Assignment> accountRow(const QString& level, const QString& stored) const;
     void emptyBoxes();

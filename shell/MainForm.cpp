@@ -1,6 +1,7 @@
 #include "shell/MainForm.h"
 
 #include "data/Names.h"
+#include "data/TypedText.h"
 #include "platform/DateTexts.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
@@ -405,11 +406,13 @@ void MainForm::checkOfficerName(QLineEdit* box, platform::PictureButton* save) {
     save->setFocus();
 }
 
-// Writes the box into the first row, re-queries and takes the stored name. A failed step has
-// told the user: no success follows, the frame stays open and the name is unchanged.
-void MainForm::saveOfficer(data::Adodc& adodc, const QLineEdit* box, QString& name,
-                           QGroupBox* frame, const QString& done) {
-    if (!adodc.Update({{0, box->text()}}) || !adodc.Refresh())
+// Writes the box into the first row, re-queries and takes the stored name. A refused name or a
+// failed step has told the user: no success follows, the frame stays open and the name is
+// unchanged.
+void MainForm::saveOfficer(data::Adodc& adodc, const QLineEdit* box, const QString& caption,
+                           QString& name, QGroupBox* frame, const QString& done) {
+    if (!data::storableOrRefused({{caption, box->text()}}) || !adodc.Update({{0, box->text()}}) ||
+        !adodc.Refresh())
         return;
     name = adodc.text(0);
     platform::msgBox(done, platform::Icon::Information, "UpdatedComplete");
@@ -417,11 +420,13 @@ void MainForm::saveOfficer(data::Adodc& adodc, const QLineEdit* box, QString& na
 }
 
 void MainForm::saveSchoolPresident() {
-    saveOfficer(Adodc1, Text1, state_.SchoolPresident, Frame1, "School President is now change.");
+    saveOfficer(Adodc1, Text1, "School President", state_.SchoolPresident, Frame1,
+                "School President is now change.");
 }
 
 void MainForm::saveHrmoOfficer() {
-    saveOfficer(Adodc2, Text2, state_.HrmoOfficer, Frame2, "HRMO Officer is now change.");
+    saveOfficer(Adodc2, Text2, "HRMO Officer", state_.HrmoOfficer, Frame2,
+                "HRMO Officer is now change.");
 }
 
 } // namespace shell

@@ -89,8 +89,8 @@ private:
     void setFlags(std::initializer_list<const char*> names, bool enabled);
     void showOfficerFrame(QGroupBox* frame, QLineEdit* box);
     void checkOfficerName(QLineEdit* box, platform::PictureButton* save);
-    void saveOfficer(data::Adodc& adodc, const QLineEdit* box, QString& name, QGroupBox* frame,
-                     const QString& done);
+    void saveOfficer(data::Adodc& adodc, const QLineEdit* box, const QString& caption,
+                     QString& name, QGroupBox* frame, const QString& done);
 
     // Accounts, password, tour (MainFormAccounts.cpp).
     void mnuFTour_Click();

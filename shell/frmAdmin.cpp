@@ -29,7 +29,7 @@ void frmAdmin::passwordEntered() {
 }
 
 void frmAdmin::Command1_Click() {
-    if (anyBoxEmpty())
+    if (anyBoxEmpty() || !boxesStorable())
         return;
     // The level as it is now, not only as it was when the window opened.
     if (!data::isAdministrator(state_)) {

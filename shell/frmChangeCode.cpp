@@ -3,6 +3,7 @@
 #include "data/Credential.h"
 #include "data/Names.h"
 #include "data/RequestDenied.h"
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MaskedBox.h"
@@ -103,7 +104,8 @@ void frmChangeCode::Text3_Enter() {
 }
 
 void frmChangeCode::Command1_Click() {
-    if (!allows(state_) || !currentCodeTest())
+    if (!allows(state_) || !data::storableOrRefused({{"New code", Text2->text()}}) ||
+        !currentCodeTest())
         return;
     const QString stored = data::credential::store(Text2->text());
     if (stored.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "shell/frmChangePass.h"
 
+#include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
 #include "platform/MaskedBox.h"
@@ -99,6 +100,8 @@ void frmChangePass::Command2_Click() {
             platform::msgBox("Please complete the fields!!!", platform::Icon::Critical, "Error!");
             return;
         }
+    if (!data::storableOrRefused({{"New password", Text3->text()}}))
+        return;
     // The verification and the old password are both tested again.
     const AccountLookup lookup = Text3->text() == Text4->text()
                                      ? findAccount(Text1->text(), Text2->text())

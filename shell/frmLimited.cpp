@@ -48,7 +48,7 @@ void frmLimited::SearchUserExist() {
 }
 
 void frmLimited::Command1_Click() {
-    if (anyBoxEmpty())
+    if (anyBoxEmpty() || !boxesStorable())
         return;
     if (!Adodc1.Refresh())
         return;

@@ -1,7 +1,7 @@
 #include "stock/EmployeeMovementForm.h"
 
-#include "catalogues/CatalogueParts.h"
 #include "data/BoundGrid.h"
+#include "data/BoundParts.h"
 #include "data/Names.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
@@ -51,7 +51,7 @@ EmployeeMovementForm::EmployeeMovementForm(const data::SignInState& state, const
     // Reading order: the item search and its picker, the employee, the quantity, Save and
     // Back, then the log search and the log.
     setTabOrder({Text3, DataGrid1, DataCombo1, Text1, Command2, Command3, Text2, DataGrid2});
-    catalogues::bindLiveSearch(Text3, Adodc1, data::query::ItemsQuery, {Items::ItemDescription});
+    data::bindLiveSearch(Text3, Adodc1, data::query::ItemsQuery, {Items::ItemDescription});
     platform::onEnter(Text3, [] {});
     platform::onEnter(DataGrid1, [this] { DataGrid1_Enter(); });
     platform::onEnter(DataCombo1, [this] { DataCombo1_Enter(); });

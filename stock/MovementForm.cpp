@@ -1,6 +1,6 @@
 #include "stock/MovementForm.h"
 
-#include "catalogues/CatalogueParts.h"
+#include "data/BoundParts.h"
 #include "data/Names.h"
 #include "data/RequestDenied.h"
 #include "data/Transaction.h"
@@ -39,7 +39,7 @@ MovementForm::MovementForm(const data::SignInState& state, const QString& title,
     buildControls(title, layout, items, list);
 
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
-    catalogues::bindLiveSearch(Text2, Adodc2, log_.storedQuery, log_.searchColumns);
+    data::bindLiveSearch(Text2, Adodc2, log_.storedQuery, log_.searchColumns);
     platform::onEnter(Text2, [this] { Text2_Enter(); });
 }
 
@@ -69,9 +69,9 @@ void MovementForm::buildControls(const QString& title, const MovementLayout& lay
     DataCombo1->setFont(platform::verdana(9.75));
     platform::place(DataCombo1, layout.DataCombo1);
 
-    const catalogues::FramedGrid picker =
-        catalogues::addFramedGrid(this, layout.Picture1, layout.DataGrid1.width,
-                                  layout.DataGrid1.height, Adodc1, items.columns);
+    const data::FramedGrid picker =
+        data::addFramedGrid(this, layout.Picture1, layout.DataGrid1.width, layout.DataGrid1.height,
+                            Adodc1, items.columns);
     Picture1 = picker.frame;
     DataGrid1 = picker.grid;
 
@@ -98,9 +98,9 @@ void MovementForm::buildControls(const QString& title, const MovementLayout& lay
     for (std::size_t i = 0; i < log_.widths.size(); ++i)
         logColumns.push_back({log_.columns[static_cast<qsizetype>(i)],
                               log_.columns[static_cast<qsizetype>(i)], log_.widths[i]});
-    const catalogues::FramedGrid logGrid =
-        catalogues::addFramedGrid(this, layout.Picture2, layout.DataGrid2.width,
-                                  layout.DataGrid2.height, Adodc2, std::move(logColumns));
+    const data::FramedGrid logGrid =
+        data::addFramedGrid(this, layout.Picture2, layout.DataGrid2.width, layout.DataGrid2.height,
+                            Adodc2, std::move(logColumns));
     Picture2 = named(logGrid.frame, "Picture2");
     DataGrid2 = named(logGrid.grid, "DataGrid2");
 }

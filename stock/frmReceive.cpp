@@ -1,6 +1,5 @@
 #include "stock/frmReceive.h"
 
-#include "catalogues/frmOption.h"
 #include "data/Names.h"
 #include "platform/ClickAction.h"
 #include "platform/EnterKey.h"

@@ -2,6 +2,7 @@
 // first administrator, the unlock code and the two officers' names.
 
 #include "data/NewDatabase.h"
+#include "data/TypedText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr qsizetype unlockCodeLength = 8; // the unlock window's box takes no more
-constexpr qsizetype boxLength = 32767;    // nor does any other text box of the windows
+constexpr qsizetype unlockCodeLength = 8;            // the unlock window's box takes no more
+constexpr qsizetype boxLength = data::textBoxLength; // nor does any other text box
 
 // A refused value gets its reason; an accepted one the empty text.
 using Check = std::function<QString(const QString& what, const QString& value)>;
@@ -32,13 +33,6 @@ QString filled(const QString& what, const QString& value) {
 
 QString oneCharacter(const QString& what, const QString& value) {
     return value.size() == 1 ? QString() : QString("The %1 must be one character.").arg(what);
-}
-
-// A character no window's text box takes: the control characters (NUL, tab, line breaks,
-// ESC, ...) and the line and paragraph separators.
-bool untypable(QChar c) {
-    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-           c.category() == QChar::Separator_Paragraph;
 }
 
 QString characterName(QChar c) {
@@ -60,18 +54,25 @@ QString characterName(QChar c) {
     }
 }
 
-// What every value must be to be typed again later in the window that takes it.
+// What every value must be to be typed again later in the window that takes it: the rule the
+// windows hold their saves to.
 QString typable(const QString& what, const QString& value, qsizetype limit) {
-    for (const QChar c : value)
-        if (untypable(c))
-            return QString("The %1 holds %2, which cannot be typed into a window.")
-                .arg(what, characterName(c));
-    if (value.size() > limit)
-        return QString("The %1 can have at most %2 characters; it has %3.")
-            .arg(what)
-            .arg(limit)
-            .arg(value.size());
-    return {};
+    const std::optional<data::TextFault> fault = data::textFault(value, limit);
+    if (!fault)
+        return {};
+    switch (fault->kind) {
+    case data::TextFault::Kind::Untypable:
+        return QString("The %1 holds %2, which cannot be typed into a window.")
+            .arg(what, characterName(fault->character));
+    case data::TextFault::Kind::NotUtf8:
+        return QString("The %1 is not UTF-8 text.").arg(what);
+    case data::TextFault::Kind::TooLong:
+        break;
+    }
+    return QString("The %1 can have at most %2 characters; it has %3.")
+        .arg(what)
+        .arg(limit)
+        .arg(value.size());
 }
 
 // One value of the new database, in the order it is asked for. Secrets have no option, so

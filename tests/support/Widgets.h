@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -38,4 +40,20 @@ inline QString described(platform::Icon icon, const QString& title, const QStrin
 }
 inline QString described(const platform::Message& message) {
     return described(message.icon, message.title, message.text);
+}
+
+// Pastes the text over the box's text as a user does: through the clipboard and Ctrl+V.
+inline void paste(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), text);
+}
+
+// The refusal of a save whose box, by its caption, holds what cannot be stored.
+inline QString cannotBeStored(const QString& caption) {
+    return described(platform::Icon::Critical, "Invalid Input",
+                     caption + " holds a character that cannot be stored (a tab, line break or "
+                               "control character).");
 }
