@@ -78,8 +78,9 @@ int titleBarWidth(const QString& title) {
     QFont font = QApplication::font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    // The icon and three buttons of the frame, each about a line high, and the gaps between.
-    const int frameRoom = 6 * metrics.height();
+    // The frame's icon and three buttons with their gaps, about a line and a half each, and a
+    // margin for a title-bar font a little larger than the program's.
+    const int frameRoom = 8 * metrics.height();
     return metrics.horizontalAdvance(title) + frameRoom;
 }
 
