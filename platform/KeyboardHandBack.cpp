@@ -117,10 +117,6 @@ KeyboardHandBack::KeyboardHandBack(QWidget* parent)
     : windows_(windowsFrom(windowBeneath(parent))), focus_(QApplication::focusWidget()) {}
 
 KeyboardHandBack::~KeyboardHandBack() {
-    handBack();
-}
-
-void KeyboardHandBack::handBack() {
     handBackTo(windows_, focus_);
 }
 

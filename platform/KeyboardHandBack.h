@@ -15,16 +15,13 @@ public:
     // Remembers the active window and its focus widget; with no window active, the open modal
     // window, else the window of `parent`.
     explicit KeyboardHandBack(QWidget* parent = nullptr);
-    // Hands the keyboard back (see handBack).
+    // Activates and raises the remembered window and gives the focus back to its widget. When
+    // that window has closed meanwhile, the nearest open window it was opened over takes the
+    // keyboard. The window manager may grant the activation late or not at all, so it is asked
+    // again for a short while until the window holds the keyboard.
     ~KeyboardHandBack();
     KeyboardHandBack(const KeyboardHandBack&) = delete;
     KeyboardHandBack& operator=(const KeyboardHandBack&) = delete;
-
-    // Activates and raises the remembered window and gives the focus back to its widget. When
-    // that window has closed meanwhile, the nearest open window it was opened over takes the
-    // keyboard. The window manager may grant the activation later or not at all, so it is
-    // asked again for a short while until the window holds the keyboard.
-    void handBack();
 
 private:
     // The remembered window, then each window it was opened over.
