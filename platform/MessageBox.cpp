@@ -1,9 +1,11 @@
 #include "platform/MessageBox.h"
 
+#include "platform/KeyboardHandBack.h"
 #include "platform/ProgramInfo.h"
 #include "platform/WindowTitle.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -42,11 +44,16 @@ Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons butt
     if (messageResponder())
         return messageResponder()(message);
 
+    const KeyboardHandBack handBack;
     QMessageBox box(toQt(icon), {}, message.text,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                               : QMessageBox::Ok,
                     QApplication::activeWindow());
     setShownTitle(box, message.title);
+    // The box sizes itself to its text; a row as wide as its title keeps the title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(message.title), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
@@ -63,6 +70,7 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
     if (inputResponder())
         return inputResponder()(request);
 
+    const KeyboardHandBack handBack;
     bool ok = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,

@@ -1,5 +1,7 @@
 #include "platform/Modal.h"
 
+#include "platform/KeyboardHandBack.h"
+
 #include <QDialog>
 
 namespace platform {
@@ -14,6 +16,7 @@ ModalHook& modalHook() {
 } // namespace
 
 void showModal(QDialog& window) {
+    const KeyboardHandBack handBack(window.parentWidget());
     window.setModal(true);
     if (!modalHook()) {
         window.exec();

@@ -1,5 +1,6 @@
 #include "reports/ReportPrinting.h"
 
+#include "platform/KeyboardHandBack.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ bool LongStep::operator()(int done, int total) {
         if (clock_.elapsed() < quietMilliseconds || done >= total)
             return true;
         dialog_ = std::make_unique<QProgressDialog>(text_, "Cancel", 0, total, parent_);
+        platform::handBackWhenClosed(*dialog_);
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setMinimumDuration(0);
         dialog_->setAutoClose(false);
