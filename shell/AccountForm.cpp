@@ -3,6 +3,7 @@
 #include "data/TypedText.h"
 #include "platform/EnterKey.h"
 #include "platform/Fonts.h"
+#include "platform/FormParts.h"
 #include "platform/MaskedBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -20,10 +21,6 @@ constexpr int boxLeft = 1200;
 constexpr int rowHeight = 375;
 constexpr int buttonTop = 3240;
 constexpr int buttonHeight = 615;
-
-void upperCase(QLineEdit* box) {
-    box->setText(box->text().toUpper());
-}
 
 } // namespace
 
@@ -59,15 +56,15 @@ AccountForm::AccountForm(const QString& title, const MiddleButton& middle, QWidg
     addDecoration({0, 3120, 2295, 870});
 
     platform::onEnter(Text4, [this] {
-        upperCase(Text4);
+        platform::upperCase(Text4);
         Text5->setFocus();
     });
     platform::onEnter(Text5, [this] {
-        upperCase(Text5);
+        platform::upperCase(Text5);
         Text6->setFocus();
     });
     platform::onEnter(Text6, [this] {
-        upperCase(Text6);
+        platform::upperCase(Text6);
         nameTripleEntered();
     });
     platform::onEnter(Text1, [this] { Text2->setFocus(); });
