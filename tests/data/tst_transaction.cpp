@@ -298,6 +298,11 @@ private slots:
         QVERIFY(stmt.next());
         QCOMPARE(stmt.value(0), stored);
         QCOMPARE(stmt.isNull(0), !stored.isValid());
+        QCOMPARE(stmt.isReal(0), stored.typeId() == QMetaType::Double);
+        // The same text as UTF-8, read without a copy.
+        const std::string_view utf8 = stmt.utf8(0);
+        QCOMPARE(QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size())),
+                 stmt.text(0).toUtf8());
         QVERIFY(!stmt.next());
         QVERIFY(stmt.ok());
     }
