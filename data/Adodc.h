@@ -1,6 +1,11 @@
 #pragma once
 
+#include "data/Cells.h"
 #include "data/Connection.h"
+#include "data/ListSelection.h"
+#include "data/ReadFailures.h"
+#include "data/RecordSource.h"
+#include "data/RowIndex.h"
 
 #include <QObject>
 #include <QString>
@@ -9,59 +14,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace data {
-
-// A column reached by its name or by its position (counted from 0).
-class ColumnRef {
-public:
-    ColumnRef(const QString& name) : name_(name) {}
-    ColumnRef(const char* name) : name_(QString::fromUtf8(name)) {}
-    ColumnRef(int position) : position_(position), byPosition_(true) {}
-
-    bool byPosition() const { return byPosition_; }
-    int position() const { return position_; }
-    const QString& name() const { return name_; }
-
-private:
-    QString name_;
-    int position_ = -1;
-    bool byPosition_ = false;
-};
-
-// One condition of a scan. Text compares exactly: letter case kept, nothing trimmed. A column
-// that holds no value or empty text satisfies no condition.
-// A secret condition matches a typed password or code against its stored credential form.
-struct Condition {
-    ColumnRef column;
-    QString value;
-    bool secret = false;
-
-    static Condition equals(ColumnRef column, QString value) {
-        return {std::move(column), std::move(value), false};
-    }
-    static Condition matchesSecret(ColumnRef column, QString typed) {
-        return {std::move(column), std::move(typed), true};
-    }
-};
-
-// A value written to a column: a QString, a number (double or integer), or null.
-struct Assignment {
-    ColumnRef column;
-    QVariant value;
-};
-
-// What a data control reads: a table or stored query, some or all of its columns, and an
-// order. Without an order rows come in table order (the order they were stored).
-struct RecordSource {
-    QString source;
-    QStringList columns;
-    QString orderBy;
-
-    static RecordSource of(const QString& source) { return {source, {}, {}}; }
-};
 
 // The data control: a list of rows read from one record source, with a current row. Every
 // operation that fails tells the user what failed and returns false; the caller skips its
@@ -73,6 +28,11 @@ struct RecordSource {
 // the values would be, and readFailed() says so until the next re-query; the failure is told
 // once. Reads made by an accessor (text, number, RecordCount, currentRow: a grid's paint) tell
 // it from the event loop, never from inside the accessor.
+//
+// Its parts: the SQL of its list (ListSelection), the row ids and places (RowIndex), the cells
+// read (Cells), the scan's conditions (Conditions), the steps on its table's rows (TableSql)
+// and the telling of failed reads (ReadFailures). It keeps the current row and runs each
+// operation through them.
 class Adodc : public QObject {
     Q_OBJECT
 public:
@@ -95,7 +55,7 @@ public:
 
     // A read failed since the last re-query (or the re-query itself): values read since may
     // be empty or 0 where the database holds others. Already told to the user.
-    bool readFailed() const { return readFailed_; }
+    bool readFailed() const { return failures_.any(); }
 
     // Counted when first asked for after a re-query.
     int RecordCount() const;
@@ -154,104 +114,65 @@ signals:
     void currentChanged(int row);
 
 private:
-    enum class CellType : std::uint8_t { Null, Integer, Real, Text };
-    struct Cell {
-        CellType type = CellType::Null;
-        QString text;
-        double number = 0;
-    };
-    // The cells of up to blockRows consecutive held rows, read together when first asked for.
-    struct Block {
-        int first = 0;
-        std::vector<Cell> cells;
-    };
-    struct Sql {
-        QString text;
-        QVariantList values;
-    };
-
-    enum class Order : std::uint8_t { None, Forward, Reverse };
     // How a failed read is told: at once (a step of a handler), or from the event loop (an
     // accessor, which may run inside a paint).
     enum class Telling : std::uint8_t { Now, Later };
-    // A selection of the rows held: under the live search and any narrowing, and the
-    // conditions (whose values the caller appends), in the order asked for.
-    Sql select(const QString& what, const QStringList& conditions = {},
-               Order order = Order::Forward) const;
+
     bool readColumns();
+    // Whether the list has a row, and the first one's id; false on failure (told).
+    bool anyRow(bool* found, std::int64_t* firstId);
+    // The held rows changed or may no longer be those the database would give.
+    void replaceRows(bool hasRows, std::int64_t firstId);
+    // After a write the database's rows may differ from those held: the list is read again,
+    // the current row kept (when `keepCurrent`) by its row id.
+    void followWrites(bool keepCurrent);
     // The row ids of the rows (in the list's order, at most `limit`) where every condition
-    // holds; no value on failure (already reported).
+    // holds; no value on failure (told).
     std::optional<std::vector<std::int64_t>> matching(const std::vector<Condition>& conditions,
                                                       std::size_t limit);
     bool write(const QString& sql, const std::vector<QVariant>& values, const QString& failure,
                bool needsOneRow);
-    bool fail(const QString& what) const;
-    // A read of the rows failed: the rows held may not be what the database holds. Told once
-    // until the next re-query, which reads everything again.
-    void readFailure(const QString& what, Telling telling) const;
-    bool requeryFailed(const QString& what);
-    QString unreadable(const QString& reason) const;
-    // After a write the database's rows may differ from those held: the list is read again,
-    // the current row kept (when `keepCurrent`) by its row id.
-    void followWrites(bool keepCurrent);
+
     QString columnName(const ColumnRef& column) const;
-    bool holds(const Cell& cell, const Condition& condition) const;
     const Cell* cellAt(int row, int column) const;
     const Cell* currentCell(int column) const;
-    // The cells of the rows; on failure they hold no values and `error` tells why.
-    std::vector<Cell> readCells(const std::vector<std::int64_t>& ids, QString* error) const;
-    int positionOf(std::int64_t rowId) const;
-    // The row id at a position (read when first needed); 0 for a row no longer there.
-    std::int64_t rowIdAt(int position) const;
-    void loadChunk(std::size_t chunk) const;
-    bool anyRow(bool* found);
+    std::vector<Cell> readRows(const std::vector<std::int64_t>& ids, int statementRows,
+                               QString* error) const;
     std::int64_t currentRowId() const;
     void setCurrent(int row);
     void setCurrentById(std::int64_t rowId);
     void move(int direction);
-    // The held rows changed or may no longer be those the database would give.
-    void replaceRows(bool hasRows);
-    void forgetCells() const;
+
+    bool fail(const QString& what) const;
+    // A read of the rows failed: what is held may not be what the database holds. The next
+    // re-query reads everything again.
+    void readFailure(const QString& what, Telling telling) const;
+    bool requeryFailed(const QString& what);
+    QString unreadable(const QString& reason) const;
 
     RecordSource source_;
-    QString baseTable_;
-    // The live search in force: the columns tested and the typed text.
-    QStringList searchColumns_;
-    QString searchText_;
+    ListSelection selection_;
     SharedConnection connection_;
 
     QStringList columns_;
     // Columns whose values are texts (compared in the database); others are numbers.
     std::vector<bool> textColumns_;
-    // Narrowing in force until the next re-query: conditions on the rows, or no rows at all.
-    QStringList narrowing_;
-    QVariantList narrowingValues_;
+    // Narrowed to no rows at all, until the next re-query.
     bool emptied_ = false;
-    // The rows held now: how many, and their row ids in order, read in chunks when first
-    // needed (an empty chunk is not read yet).
-    static constexpr int unknownCount = -1;
-    bool hasRows_ = false;
-    std::int64_t firstId_ = 0; // the first row's id, known before the list is counted
-    mutable int count_ = 0;
-    mutable std::vector<std::vector<std::int64_t>> chunks_;
+    RowIndex index_;
     // The current row's position; unknownPosition for a row found by a scan whose position
     // nobody asked for yet (currentId_ then names it).
     static constexpr int unknownPosition = -2;
     mutable int current_ = -1;
     std::int64_t currentId_ = 0;
-    mutable std::unordered_map<std::int64_t, int> located_;
-    mutable std::vector<Cell> currentCells_;
-    mutable std::int64_t currentCellsId_ = 0;
+    mutable CellCache cells_;
     // What the last re-query read, and the database's state then: a re-query of the same
     // source over an unchanged database reads nothing again.
     mutable QString readKey_;
     Connection::Stamp readStamp_;
-    // A read failed since the last re-query, and whether it was told.
-    mutable bool readFailed_ = false;
-    mutable bool failureTold_ = false;
+    mutable ReadFailures failures_;
     // A row was written since the last re-query.
     bool written_ = false;
-    mutable std::vector<Block> blocks_;
 };
 
 } // namespace data

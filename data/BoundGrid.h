@@ -25,8 +25,6 @@ public:
     // Without columns the grid shows every column under its own name.
     BoundGrid(QWidget* parent, Adodc& source, std::vector<GridColumn> columns = {});
 
-    Adodc& source() const { return *source_; }
-
 private:
     // Gone before the grid when the window's members go first: the grid then shows no rows.
     QPointer<Adodc> source_;
@@ -38,8 +36,6 @@ class BoundCombo : public QComboBox {
     Q_OBJECT
 public:
     BoundCombo(QWidget* parent, Adodc& rowSource, const QString& listField);
-
-    Adodc& rowSource() const { return *source_; }
 
     // Shows the text in the list's box; the listed entry of that very text becomes the current
     // one (none when no entry has it), so that the arrow keys go on from what the box shows.

@@ -112,15 +112,21 @@ void Connection::reportFailure(const QStringList& lines) {
         heldFailure_ = lines;
 }
 
-void Connection::scopeEnded(bool undone) {
+void Connection::scopeEnded(bool undone, const QString& undoFailure) {
+    if (undoFailure_.isEmpty())
+        undoFailure_ = undoFailure;
     if (openScopes_ > 0)
         --openScopes_;
-    if (openScopes_ > 0 || heldFailure_.isEmpty())
+    if (openScopes_ > 0)
         return;
     QStringList lines = std::exchange(heldFailure_, {});
-    if (undone)
+    const QString notUndone = std::exchange(undoFailure_, {});
+    if (!notUndone.isEmpty())
+        lines << "The changes could not be undone in the database." << notUndone;
+    else if (undone && !lines.isEmpty())
         lines << "None of the changes was kept.";
-    platform::msgBox(lines, platform::Icon::Critical, "Database Error");
+    if (!lines.isEmpty())
+        platform::msgBox(lines, platform::Icon::Critical, "Database Error");
 }
 
 Connection::Stamp Connection::changeStamp() {

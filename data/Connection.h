@@ -85,10 +85,11 @@ private:
     void noteRollback() { ++rollbacks_; }
     void link();
     void unlink();
-    // A save's scope began or ended on this connection; a held failure is shown at the end of
-    // the outermost one, saying that nothing was kept when it was undone.
+    // A save's scope began or ended on this connection, its changes kept or undone (or not
+    // undone, for the database's reason). At the end of the outermost one the failure held
+    // is shown, saying whether its changes were undone.
     void scopeBegan() { ++openScopes_; }
-    void scopeEnded(bool undone);
+    void scopeEnded(bool undone, const QString& undoFailure = {});
 
     sqlite3* db_ = nullptr;
     QString lastError_;
@@ -98,6 +99,7 @@ private:
     std::uint32_t rollbacks_ = 0;
     int openScopes_ = 0;
     QStringList heldFailure_;
+    QString undoFailure_;
     // The program's open connections, linked through themselves: no list object that could
     // be destroyed at exit before the last connection is.
     Connection* previousOpen_ = nullptr;

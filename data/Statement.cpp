@@ -146,11 +146,22 @@ bool Statement::isNull(int column) const {
     return !stmt_ || sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
+bool Statement::isReal(int column) const {
+    return stmt_ && sqlite3_column_type(stmt_, column) == SQLITE_FLOAT;
+}
+
 QString Statement::text(int column) const {
+    const std::string_view text = utf8(column);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view Statement::utf8(int column) const {
     if (!stmt_)
         return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column));
+    if (!text)
+        return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
 double Statement::number(int column) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -61,6 +62,8 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     bool isNull(int column) const;
+    // A real number, as opposed to an integer, a text or no value.
+    bool isReal(int column) const;
     // Empty text for a null value.
     QString text(int column) const;
     // 0 for a null value.
@@ -68,6 +71,9 @@ public:
     std::int64_t integer(int column) const;
     // Null, integer, real or text, as the database holds it.
     QVariant value(int column) const;
+    // The column's text in UTF-8 without a copy, as text() reads it; valid until the next
+    // step or reset.
+    std::string_view utf8(int column) const;
 
     // For the data layer's own reads of raw cells.
     sqlite3_stmt* handle() const { return stmt_; }

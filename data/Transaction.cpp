@@ -46,15 +46,16 @@ bool Transaction::commit() {
 
 void Transaction::rollBack() {
     finished_ = true;
+    bool undone = true;
     // A connection closed meanwhile (a restore) holds no transaction to undo.
     if (connection_.isOpen()) {
         if (nested_)
-            connection_.execute("ROLLBACK TO ledgrim_scope; RELEASE ledgrim_scope");
+            undone = connection_.execute("ROLLBACK TO ledgrim_scope; RELEASE ledgrim_scope");
         // A failed commit may have undone the transaction already.
         else if (sqlite3_get_autocommit(connection_.handle()) == 0)
-            connection_.execute("ROLLBACK");
+            undone = connection_.execute("ROLLBACK");
     }
-    connection_.scopeEnded(true);
+    connection_.scopeEnded(true, undone ? QString() : connection_.lastError());
 }
 
 } // namespace data

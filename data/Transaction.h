@@ -19,7 +19,8 @@ class Connection;
 // made inside it. Inside another scope on the same connection it nests: its writes are kept
 // or undone with the outer scope's. A failure told through the connection while the scope is
 // open (Connection::reportFailure) is shown once the outermost scope has ended: one message,
-// the first failure, never while the scope still holds the database.
+// the first failure, never while the scope still holds the database. A rollback that fails
+// is told too, with the database's reason.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);

@@ -5,8 +5,6 @@
 #include "data/Names.h"
 #include "data/Statement.h"
 
-#include <sqlite3.h>
-
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -21,21 +19,15 @@ namespace {
 // A cell as the report prints it, in UTF-8: text as stored, a number as a person writes it
 // (5, 2.5; never 5.0) the same under every locale, nothing for a cell that holds no value.
 // Numbers are written into `buffer`.
-std::string_view cellText(sqlite3_stmt* statement, int column, std::array<char, 32>& buffer) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
+std::string_view cellText(const data::Statement& statement, int column,
+                          std::array<char, 32>& buffer) {
+    if (statement.isNull(column))
         return {};
-    case SQLITE_FLOAT: {
-        const auto written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                          sqlite3_column_double(statement, column), std::chars_format::general, 15);
-        return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
-    }
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
-    }
-    }
+    if (!statement.isReal(column))
+        return statement.utf8(column);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       statement.number(column), std::chars_format::general, 15);
+    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
 }
 
 } // namespace
@@ -135,7 +127,7 @@ std::optional<Recordset> DataEnvironment1::refresh(Command& command, const Filte
     for (; hasRow; hasRow = statement.next()) {
         for (int column = 0; column < columns; ++column)
             cells[static_cast<std::size_t>(column)] =
-                cellText(statement.handle(), column, numbers[static_cast<std::size_t>(column)]);
+                cellText(statement, column, numbers[static_cast<std::size_t>(column)]);
         if (filter) {
             const std::string_view cell = cells[static_cast<std::size_t>(filterField)];
             if (!likeMatches(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())),

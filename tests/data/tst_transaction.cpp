@@ -174,6 +174,39 @@ private slots:
         QCOMPARE(messages.messages.size(), 2);
     }
 
+    // A rollback the database refuses is told, with its reason, and never as changes undone.
+    void failedRollbackIsTold_data() {
+        QTest::addColumn<bool>("earlierFailure");
+        QTest::newRow("alone") << false;
+        QTest::newRow("after a failed write") << true;
+    }
+    void failedRollbackIsTold() {
+        QFETCH(bool, earlierFailure);
+        TestFolder folder;
+        MessageRecorder messages;
+        ReceiveWindow window;
+        {
+            data::Transaction outer(*window.connection);
+            QVERIFY(window.saveReceipt(1.0));
+            {
+                data::Transaction inner(*window.connection);
+                QVERIFY(inner.began());
+                if (earlierFailure)
+                    QVERIFY(!window.postBalance("five"));
+                // The inner scope's savepoint is gone before the scope ends.
+                QVERIFY(window.connection->execute("RELEASE ledgrim_scope"));
+            }
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const QString text = messages.last().text;
+        QVERIFY2(text.contains("The changes could not be undone in the database.\n"
+                               "no such savepoint: ledgrim_scope"),
+                 qPrintable(text));
+        QCOMPARE(text.startsWith("The new row could not be added to Inventory."), earlierFailure);
+        QVERIFY(!text.contains("None of the changes was kept."));
+        QCOMPARE(countOf(folder, data::table::Receive), 0);
+    }
+
     void requeryInsideScopeThenUndoShowsTheStoredRows() {
         TestFolder folder;
         ReceiveWindow window;
@@ -299,6 +332,11 @@ private slots:
         QVERIFY(stmt.next());
         QCOMPARE(stmt.value(0), stored);
         QCOMPARE(stmt.isNull(0), !stored.isValid());
+        QCOMPARE(stmt.isReal(0), stored.typeId() == QMetaType::Double);
+        // The same text as UTF-8, read without a copy.
+        const std::string_view utf8 = stmt.utf8(0);
+        QCOMPARE(QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size())),
+                 stmt.text(0).toUtf8());
         QVERIFY(!stmt.next());
         QVERIFY(stmt.ok());
     }
