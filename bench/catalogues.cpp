@@ -62,13 +62,13 @@ const bool opening = bench::add("item window opened, grid painted", [](bench::Co
     seedCatalogue(c);
     auto window = std::make_shared<std::unique_ptr<frmItems>>();
     auto raw = std::make_shared<RawItemList>(c);
-    return bench::Action{[window] { *window = bench::shownWindow<frmItems>(); },
-                         [raw] {
-                             raw->suppliers.readAll();
-                             raw->requery();
-                             raw->nextCode();
-                         },
-                         [window] { window->reset(); }};
+    return bench::windowAction(bench::Action{[window] { *window = bench::shownWindow<frmItems>(); },
+                                             [raw] {
+                                                 raw->suppliers.readAll();
+                                                 raw->requery();
+                                                 raw->nextCode();
+                                             },
+                                             [window] { window->reset(); }});
 });
 
 const bool keystroke =
@@ -84,16 +84,17 @@ const bool keystroke =
                    .toUtf8()
                    .constData());
         // "ITEMDESCRIPTION 1" narrowed by one more digit: about a hundredth of the rows.
-        return bench::Action{[window] {
-                                 QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-                                 QApplication::sendEvent(window->Text3, &press);
-                                 bench::paintGrid(*window);
-                             },
-                             [count, page] {
-                                 count->readAll({"ITEMDESCRIPTION 12%"});
-                                 page->readAll({"ITEMDESCRIPTION 12%"});
-                             },
-                             [window] { window->Text3->setText("ITEMDESCRIPTION 1"); }};
+        return bench::windowAction(
+            bench::Action{[window] {
+                              QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+                              QApplication::sendEvent(window->Text3, &press);
+                              bench::paintGrid(*window);
+                          },
+                          [count, page] {
+                              count->readAll({"ITEMDESCRIPTION 12%"});
+                              page->readAll({"ITEMDESCRIPTION 12%"});
+                          },
+                          [window] { window->Text3->setText("ITEMDESCRIPTION 1"); }});
     });
 
 const bool saving = bench::add("item window: save, re-queries, next code", [](bench::Context& c) {
@@ -104,27 +105,27 @@ const bool saving = bench::add("item window: save, re-queries, next code", [](be
         c, "SELECT SupplierCode FROM Supplier WHERE CompanyName = ?1 LIMIT 1");
     auto insert = std::make_shared<bench::RawQuery>(
         c, "INSERT INTO Items VALUES ('IC-RAW', 'GLUE', 'BIG', 'SUP-00001')");
-    return bench::Action{[window] {
-                             bench::SaveMessages answered;
-                             window->Command1->click();
-                             bench::paintGrid(*window);
-                             if (!window->Text1->text().isEmpty())
-                                 bench::fail("the item was not saved");
-                         },
-                         [raw, supplier, insert] {
-                             supplier->readAll({"COMPANYNAME 1"});
-                             raw->held.readAll({"IC-5001"});
-                             insert->readAll();
-                             raw->requery();
-                             raw->nextCode();
-                         },
-                         // The entry chain, up to an enabled Save.
-                         [window] {
-                             window->Text1->setText("GLUE");
-                             window->Text2->setText("BIG");
-                             window->DataCombo1->setEditText("COMPANYNAME 1");
-                             window->Command1->setEnabled(true);
-                         }};
+    return bench::windowAction(bench::Action{[window] {
+                                                 bench::SaveMessages answered;
+                                                 window->Command1->click();
+                                                 bench::paintGrid(*window);
+                                                 if (!window->Text1->text().isEmpty())
+                                                     bench::fail("the item was not saved");
+                                             },
+                                             [raw, supplier, insert] {
+                                                 supplier->readAll({"COMPANYNAME 1"});
+                                                 raw->held.readAll({"IC-5001"});
+                                                 insert->readAll();
+                                                 raw->requery();
+                                                 raw->nextCode();
+                                             },
+                                             // The entry chain, up to an enabled Save.
+                                             [window] {
+                                                 window->Text1->setText("GLUE");
+                                                 window->Text2->setText("BIG");
+                                                 window->DataCombo1->setEditText("COMPANYNAME 1");
+                                                 window->Command1->setEnabled(true);
+                                             }});
 });
 
 } // namespace

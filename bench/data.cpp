@@ -356,23 +356,23 @@ const bool popup = bench::add("first popup of a drop-down list", [](bench::Conte
         data::BoundCombo combo{nullptr, suppliers, column::Supplier::CompanyName};
     };
     auto window = std::make_shared<std::unique_ptr<Window>>();
-    return bench::Action{[window] {
-                             Window& w = **window;
-                             require(w.suppliers.Refresh(), "re-query");
-                             w.combo.resize(200, 22);
-                             w.combo.show();
-                             w.combo.showPopup();
-                             QApplication::processEvents();
-                             w.combo.hidePopup();
-                         },
-                         [count, page] {
-                             count->readAll();
-                             page->readAll();
-                         },
-                         [window] {
-                             window->reset();
-                             *window = std::make_unique<Window>();
-                         }};
+    return bench::windowAction(bench::Action{[window] {
+                                                 Window& w = **window;
+                                                 require(w.suppliers.Refresh(), "re-query");
+                                                 w.combo.resize(200, 22);
+                                                 w.combo.show();
+                                                 w.combo.showPopup();
+                                                 QApplication::processEvents();
+                                                 w.combo.hidePopup();
+                                             },
+                                             [count, page] {
+                                                 count->readAll();
+                                                 page->readAll();
+                                             },
+                                             [window] {
+                                                 window->reset();
+                                                 *window = std::make_unique<Window>();
+                                             }});
 });
 
 } // namespace

@@ -63,13 +63,14 @@ const bool opening = bench::add("employee window opened, grid painted", [](bench
     auto window = std::make_shared<std::unique_ptr<frmEmpInfo>>();
     auto raw = std::make_shared<RawEmployeeList>(c);
     auto departments = std::make_shared<bench::RawQuery>(c, "SELECT Department FROM Dep");
-    return bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
-                         [raw, departments] {
-                             departments->readAll();
-                             raw->requery();
-                             raw->nextCode();
-                         },
-                         [window] { window->reset(); }};
+    return bench::windowAction(
+        bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
+                      [raw, departments] {
+                          departments->readAll();
+                          raw->requery();
+                          raw->nextCode();
+                      },
+                      [window] { window->reset(); }});
 });
 
 const bool keystroke =
@@ -87,16 +88,17 @@ const bool keystroke =
                    .toUtf8()
                    .constData());
         // "LASTNAME 1" narrowed by one more digit: about a tenth of the rows, then a hundredth.
-        return bench::Action{[window] {
-                                 QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-                                 QApplication::sendEvent(window->Text5, &press);
-                                 bench::paintGrid(*window);
-                             },
-                             [count, page] {
-                                 count->readAll({"LASTNAME 12%"});
-                                 page->readAll({"LASTNAME 12%"});
-                             },
-                             [window] { window->Text5->setText("LASTNAME 1"); }};
+        return bench::windowAction(
+            bench::Action{[window] {
+                              QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+                              QApplication::sendEvent(window->Text5, &press);
+                              bench::paintGrid(*window);
+                          },
+                          [count, page] {
+                              count->readAll({"LASTNAME 12%"});
+                              page->readAll({"LASTNAME 12%"});
+                          },
+                          [window] { window->Text5->setText("LASTNAME 1"); }});
     });
 
 const bool saving =
@@ -106,28 +108,29 @@ const bool saving =
         auto raw = std::make_shared<RawEmployeeList>(c);
         auto insert = std::make_shared<bench::RawQuery>(
             c, "INSERT INTO Emp VALUES ('KVA-RAW', 'LIM', 'ANA', 'R', 'DEPARTMENT 1', 'CLERK')");
-        return bench::Action{[window] {
-                                 bench::SaveMessages answered;
-                                 window->Command1->click();
-                                 bench::paintGrid(*window);
-                                 if (!window->Text1->text().isEmpty())
-                                     bench::fail("the employee was not saved");
-                             },
-                             [raw, insert] {
-                                 raw->held.readAll({"KVA-5001"});
-                                 insert->readAll();
-                                 raw->requery();
-                                 raw->nextCode();
-                             },
-                             // The entry chain, up to an enabled Save Employee.
-                             [window] {
-                                 window->Text1->setText("LIM");
-                                 window->Text2->setText("ANA");
-                                 window->Text3->setText("R");
-                                 window->Text4->setText("CLERK");
-                                 window->DataCombo1->setEditText("DEPARTMENT 1");
-                                 window->Command1->setEnabled(true);
-                             }};
+        return bench::windowAction(bench::Action{[window] {
+                                                     bench::SaveMessages answered;
+                                                     window->Command1->click();
+                                                     bench::paintGrid(*window);
+                                                     if (!window->Text1->text().isEmpty())
+                                                         bench::fail("the employee was not saved");
+                                                 },
+                                                 [raw, insert] {
+                                                     raw->held.readAll({"KVA-5001"});
+                                                     insert->readAll();
+                                                     raw->requery();
+                                                     raw->nextCode();
+                                                 },
+                                                 // The entry chain, up to an enabled Save Employee.
+                                                 [window] {
+                                                     window->Text1->setText("LIM");
+                                                     window->Text2->setText("ANA");
+                                                     window->Text3->setText("R");
+                                                     window->Text4->setText("CLERK");
+                                                     window->DataCombo1->setEditText(
+                                                         "DEPARTMENT 1");
+                                                     window->Command1->setEnabled(true);
+                                                 }});
     });
 
 } // namespace

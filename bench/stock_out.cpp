@@ -98,13 +98,14 @@ const bool issueSaved = bench::add(
             "UPDATE Inventory SET StockIssue = StockIssue + 0.25, StockOnHand = "
             "StockOnHand - 0.25 WHERE rowid = (SELECT rowid FROM Inventory WHERE "
             "ItemCode = ?1 ORDER BY rowid LIMIT 1)");
-        return bench::Action{[open] {
-                                 open->window.Command2->click();
-                                 require(open->window.Label2->text().isEmpty(), "issue saved");
-                                 readShownLog(open->window);
-                             },
-                             [raw, item] { raw->run("INO-6000", "INO-6001", item); },
-                             [open, item] { enterMovement(open->window, item); }};
+        return bench::windowAction(
+            bench::Action{[open] {
+                              open->window.Command2->click();
+                              require(open->window.Label2->text().isEmpty(), "issue saved");
+                              readShownLog(open->window);
+                          },
+                          [raw, item] { raw->run("INO-6000", "INO-6001", item); },
+                          [open, item] { enterMovement(open->window, item); }});
     });
 
 const bool returnSaved = bench::add(
@@ -124,13 +125,14 @@ const bool returnSaved = bench::add(
             "'SIZE', 0.25, '6/15/2026', 'CRUZ, ANA  R.', 'REYES')",
             "UPDATE Inventory SET StockIssue = 7.25, StockOnHand = 7.75 WHERE rowid = "
             "(SELECT rowid FROM Inventory WHERE ItemCode = ?1 ORDER BY rowid LIMIT 1)");
-        return bench::Action{[open] {
-                                 open->window.Command2->click();
-                                 require(open->window.Label2->text().isEmpty(), "return saved");
-                                 readShownLog(open->window);
-                             },
-                             [raw, item] { raw->run("RNO-6000", "RNO-6001", item); },
-                             [open, item] { enterMovement(open->window, item); }};
+        return bench::windowAction(
+            bench::Action{[open] {
+                              open->window.Command2->click();
+                              require(open->window.Label2->text().isEmpty(), "return saved");
+                              readShownLog(open->window);
+                          },
+                          [raw, item] { raw->run("RNO-6000", "RNO-6001", item); },
+                          [open, item] { enterMovement(open->window, item); }});
     });
 
 const bool issueLogKeystroke =

@@ -82,19 +82,20 @@ const bool receiptSaved = bench::add(
             RawLog log;
         };
         auto raw = std::make_shared<Raw>(c);
-        return bench::Action{[open] {
-                                 open->window.Command2->click();
-                                 require(open->window.Label2->text().isEmpty(), "receipt saved");
-                                 readShownLog(open->window);
-                             },
-                             [raw, item] {
-                                 raw->begin.readAll();
-                                 raw->insert.readAll({item});
-                                 raw->post.readAll({item});
-                                 raw->commit.readAll();
-                                 raw->log.read();
-                             },
-                             [open, item] { enterReceipt(open->window, {}, item); }};
+        return bench::windowAction(
+            bench::Action{[open] {
+                              open->window.Command2->click();
+                              require(open->window.Label2->text().isEmpty(), "receipt saved");
+                              readShownLog(open->window);
+                          },
+                          [raw, item] {
+                              raw->begin.readAll();
+                              raw->insert.readAll({item});
+                              raw->post.readAll({item});
+                              raw->commit.readAll();
+                              raw->log.read();
+                          },
+                          [open, item] { enterReceipt(open->window, {}, item); }});
     });
 
 const bool receiptCorrected = bench::add(
@@ -123,21 +124,21 @@ const bool receiptCorrected = bench::add(
             RawLog log;
         };
         auto raw = std::make_shared<Raw>(c);
-        return bench::Action{[open] {
-                                 open->window.Command2->click();
-                                 require(open->window.Label2->text().isEmpty(),
-                                         "receipt corrected");
-                                 readShownLog(open->window);
-                             },
-                             [raw, transNo, item] {
-                                 raw->begin.readAll();
-                                 raw->find.readAll({transNo.toLongLong(), item});
-                                 raw->rewrite.readAll({transNo.toLongLong(), item});
-                                 raw->post.readAll({item});
-                                 raw->commit.readAll();
-                                 raw->log.read();
-                             },
-                             [open, transNo, item] { enterReceipt(open->window, transNo, item); }};
+        return bench::windowAction(
+            bench::Action{[open] {
+                              open->window.Command2->click();
+                              require(open->window.Label2->text().isEmpty(), "receipt corrected");
+                              readShownLog(open->window);
+                          },
+                          [raw, transNo, item] {
+                              raw->begin.readAll();
+                              raw->find.readAll({transNo.toLongLong(), item});
+                              raw->rewrite.readAll({transNo.toLongLong(), item});
+                              raw->post.readAll({item});
+                              raw->commit.readAll();
+                              raw->log.read();
+                          },
+                          [open, transNo, item] { enterReceipt(open->window, transNo, item); }});
     });
 
 const bool receiptLogKeystroke =

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -30,12 +31,14 @@ namespace {
 
 constexpr double zoomStep = 1.25;
 
-// The toolbar pictures Qt's own print preview shows, or the desktop theme's.
+// A toolbar picture of the desktop's theme, or of Qt's own print preview; a button with
+// neither shows its text.
 QIcon previewIcon(const QString& name) {
     QIcon icon = QIcon::fromTheme(name);
     const QString prefix = ":/qt-project.org/dialogs/qprintpreviewdialog/images/" + name;
-    icon.addFile(prefix + "-24.png", QSize(24, 24));
-    icon.addFile(prefix + "-32.png", QSize(32, 32));
+    for (const int size : {24, 32})
+        if (const QString file = QString("%1-%2.png").arg(prefix).arg(size); QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
     return icon;
 }
 
@@ -83,8 +86,8 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& caption, Q
     add("Last page", "go-last", QKeySequence(Qt::CTRL | Qt::Key_End),
         [this] { pages_->showPage(pages_->pageCount() - 1); });
     tools->addSeparator();
-    add("Fit width", "fit-width", {}, [this] { pages_->fitWidth(); });
-    add("Fit page", "fit-page", {}, [this] { pages_->fitPage(); });
+    add("Fit width", "zoom-fit-width", {}, [this] { pages_->fitWidth(); });
+    add("Fit page", "zoom-fit-page", {}, [this] { pages_->fitPage(); });
     add("Zoom in", "zoom-in", QKeySequence::ZoomIn,
         [this] { pages_->setZoom(pages_->zoom() * zoomStep); });
     add("Zoom out", "zoom-out", QKeySequence::ZoomOut,
@@ -92,7 +95,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& caption, Q
     tools->addWidget(zoomShown_);
     tools->addSeparator();
     add("Page setup", "page-setup", {}, &ReportPreview::pageSetup);
-    add("Print", "print", QKeySequence::Print, &ReportPreview::print);
+    add("Print", "printer", QKeySequence::Print, &ReportPreview::print);
 
     pageTotal_->setContentsMargins(4, 0, 8, 0);
     zoomShown_->setContentsMargins(8, 0, 8, 0);
