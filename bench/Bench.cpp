@@ -34,6 +34,7 @@ namespace {
 struct Registered {
     QString name;
     std::function<Action(Context&)> setup;
+    bool window;
 };
 
 std::vector<Registered>& registry() {
@@ -174,7 +175,12 @@ void fail(const QString& what) {
 }
 
 bool add(const char* name, std::function<Action(Context&)> setup) {
-    registry().push_back({QString::fromUtf8(name), std::move(setup)});
+    registry().push_back({QString::fromUtf8(name), std::move(setup), false});
+    return true;
+}
+
+bool addWindow(const char* name, std::function<Action(Context&)> setup) {
+    registry().push_back({QString::fromUtf8(name), std::move(setup), true});
     return true;
 }
 
@@ -360,7 +366,7 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
                 continue;
             std::function<double()> reference = [raw = action.raw] { return bench::timedRun(raw); };
             std::function<void()> referenceBefore = action.before;
-            if (action.window) {
+            if (registered.window) {
                 const bench::Action bare = [&] {
                     const InFolder there(bareDatabase.folder());
                     return registered.setup(bareContext);

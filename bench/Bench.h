@@ -70,23 +70,16 @@ struct OwnTarget {
 // window that the action must then see. An action whose setup returns no dataControl is not run at
 // that size.
 //
-// A window's action (a window opened and painted, a popup, a save, a preview) costs the
-// window's own work whatever the data. Its reference side is therefore the same action over a
-// bare database (its setup run again there, on tables of bareRows rows) followed by raw; the
-// ratio is then the cost of the data.
+// A window's action (a window opened and painted, a popup, a save, a preview; see addWindow)
+// costs the window's own work whatever the data. Its reference side is therefore the same
+// action over a bare database (its setup run again there, on tables of bareRows rows)
+// followed by raw; the ratio is then the cost of the data.
 struct Action {
     std::function<void()> dataControl;
     std::function<void()> raw;
     std::function<void()> before = {};
     std::optional<OwnTarget> target = {};
-    bool window = false;
 };
-
-// A window's action, compared with the same action over the bare database plus raw.
-inline Action windowAction(Action action) {
-    action.window = true;
-    return action;
-}
 
 // The rows of each seeded table of the bare database: enough for every window's setup to
 // find the rows it names, too few to cost anything.
@@ -98,6 +91,9 @@ void stopClock();
 
 // Registers an action; setup runs once per size, after the previous actions of that size.
 bool add(const char* name, std::function<Action(Context&)> setup);
+// Registers a window's action: its setup runs once more over the bare database, and its raw
+// side holds only the reads of the rows (the writes are the bare action's).
+bool addWindow(const char* name, std::function<Action(Context&)> setup);
 
 // A raw statement prepared once; each run binds the values and reads every column of every
 // row it returns, as a list showing them would.

@@ -72,15 +72,15 @@ bench::Action logKeystroke(const bench::Context& c, const QString& table,
                .arg(table, like)
                .toUtf8()
                .constData());
-    return bench::windowAction(bench::Action{[open] {
-                                                 open->window.Text2->insert("/");
-                                                 readShownLog(open->window);
-                                             },
-                                             [count, page] {
-                                                 count->readAll({"1/%"});
-                                                 page->readAll({"1/%"});
-                                             },
-                                             [open] { open->window.Text2->setText("1"); }});
+    return bench::Action{[open] {
+                             open->window.Text2->insert("/");
+                             readShownLog(open->window);
+                         },
+                         [count, page] {
+                             count->readAll({"1/%"});
+                             page->readAll({"1/%"});
+                         },
+                         [open] { open->window.Text2->setText("1"); }};
 }
 
 } // namespace stockbench

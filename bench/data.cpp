@@ -345,7 +345,7 @@ const bool moves = bench::add("re-query, move to the last row and back", [](benc
                          writeElsewhere(c, "UPDATE Items SET Size = random() WHERE rowid = 1")};
 });
 
-const bool popup = bench::add("first popup of a drop-down list", [](bench::Context& c) {
+const bool popup = bench::addWindow("first popup of a drop-down list", [](bench::Context& c) {
     c.seed(data::table::Supplier);
     auto count = std::make_shared<bench::RawQuery>(c, "SELECT count(*) FROM Supplier");
     auto page = std::make_shared<bench::RawQuery>(
@@ -356,23 +356,23 @@ const bool popup = bench::add("first popup of a drop-down list", [](bench::Conte
         data::BoundCombo combo{nullptr, suppliers, column::Supplier::CompanyName};
     };
     auto window = std::make_shared<std::unique_ptr<Window>>();
-    return bench::windowAction(bench::Action{[window] {
-                                                 Window& w = **window;
-                                                 require(w.suppliers.Refresh(), "re-query");
-                                                 w.combo.resize(200, 22);
-                                                 w.combo.show();
-                                                 w.combo.showPopup();
-                                                 QApplication::processEvents();
-                                                 w.combo.hidePopup();
-                                             },
-                                             [count, page] {
-                                                 count->readAll();
-                                                 page->readAll();
-                                             },
-                                             [window] {
-                                                 window->reset();
-                                                 *window = std::make_unique<Window>();
-                                             }});
+    return bench::Action{[window] {
+                             Window& w = **window;
+                             require(w.suppliers.Refresh(), "re-query");
+                             w.combo.resize(200, 22);
+                             w.combo.show();
+                             w.combo.showPopup();
+                             QApplication::processEvents();
+                             w.combo.hidePopup();
+                         },
+                         [count, page] {
+                             count->readAll();
+                             page->readAll();
+                         },
+                         [window] {
+                             window->reset();
+                             *window = std::make_unique<Window>();
+                         }};
 });
 
 } // namespace

@@ -58,23 +58,23 @@ struct RawEmployeeList {
     bench::RawQuery held;
 };
 
-const bool opening = bench::add("employee window opened, grid painted", [](bench::Context& c) {
-    seedEmployees(c);
-    auto window = std::make_shared<std::unique_ptr<frmEmpInfo>>();
-    auto raw = std::make_shared<RawEmployeeList>(c);
-    auto departments = std::make_shared<bench::RawQuery>(c, "SELECT Department FROM Dep");
-    return bench::windowAction(
-        bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
-                      [raw, departments] {
-                          departments->readAll();
-                          raw->requery();
-                          raw->nextCode();
-                      },
-                      [window] { window->reset(); }});
-});
+const bool opening =
+    bench::addWindow("employee window opened, grid painted", [](bench::Context& c) {
+        seedEmployees(c);
+        auto window = std::make_shared<std::unique_ptr<frmEmpInfo>>();
+        auto raw = std::make_shared<RawEmployeeList>(c);
+        auto departments = std::make_shared<bench::RawQuery>(c, "SELECT Department FROM Dep");
+        return bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
+                             [raw, departments] {
+                                 departments->readAll();
+                                 raw->requery();
+                                 raw->nextCode();
+                             },
+                             [window] { window->reset(); }};
+    });
 
 const bool keystroke =
-    bench::add("employee window: search keystroke, grid painted", [](bench::Context& c) {
+    bench::addWindow("employee window: search keystroke, grid painted", [](bench::Context& c) {
         seedEmployees(c);
         std::shared_ptr<frmEmpInfo> window = bench::shownWindow<frmEmpInfo>();
         const char* like = "EmpID LIKE ?1 ESCAPE '\\' OR Lastname LIKE ?1 ESCAPE '\\' OR "
@@ -88,49 +88,44 @@ const bool keystroke =
                    .toUtf8()
                    .constData());
         // "LASTNAME 1" narrowed by one more digit: about a tenth of the rows, then a hundredth.
-        return bench::windowAction(
-            bench::Action{[window] {
-                              QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-                              QApplication::sendEvent(window->Text5, &press);
-                              bench::paintGrid(*window);
-                          },
-                          [count, page] {
-                              count->readAll({"LASTNAME 12%"});
-                              page->readAll({"LASTNAME 12%"});
-                          },
-                          [window] { window->Text5->setText("LASTNAME 1"); }});
+        return bench::Action{[window] {
+                                 QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+                                 QApplication::sendEvent(window->Text5, &press);
+                                 bench::paintGrid(*window);
+                             },
+                             [count, page] {
+                                 count->readAll({"LASTNAME 12%"});
+                                 page->readAll({"LASTNAME 12%"});
+                             },
+                             [window] { window->Text5->setText("LASTNAME 1"); }};
     });
 
 const bool saving =
-    bench::add("employee window: save, re-queries, next code", [](bench::Context& c) {
+    bench::addWindow("employee window: save, re-queries, next code", [](bench::Context& c) {
         seedEmployees(c);
         std::shared_ptr<frmEmpInfo> window = bench::shownWindow<frmEmpInfo>();
         auto raw = std::make_shared<RawEmployeeList>(c);
-        auto insert = std::make_shared<bench::RawQuery>(
-            c, "INSERT INTO Emp VALUES ('KVA-RAW', 'LIM', 'ANA', 'R', 'DEPARTMENT 1', 'CLERK')");
-        return bench::windowAction(bench::Action{[window] {
-                                                     bench::SaveMessages answered;
-                                                     window->Command1->click();
-                                                     bench::paintGrid(*window);
-                                                     if (!window->Text1->text().isEmpty())
-                                                         bench::fail("the employee was not saved");
-                                                 },
-                                                 [raw, insert] {
-                                                     raw->held.readAll({"KVA-5001"});
-                                                     insert->readAll();
-                                                     raw->requery();
-                                                     raw->nextCode();
-                                                 },
-                                                 // The entry chain, up to an enabled Save Employee.
-                                                 [window] {
-                                                     window->Text1->setText("LIM");
-                                                     window->Text2->setText("ANA");
-                                                     window->Text3->setText("R");
-                                                     window->Text4->setText("CLERK");
-                                                     window->DataCombo1->setEditText(
-                                                         "DEPARTMENT 1");
-                                                     window->Command1->setEnabled(true);
-                                                 }});
+        return bench::Action{[window] {
+                                 bench::SaveMessages answered;
+                                 window->Command1->click();
+                                 bench::paintGrid(*window);
+                                 if (!window->Text1->text().isEmpty())
+                                     bench::fail("the employee was not saved");
+                             },
+                             [raw] {
+                                 raw->held.readAll({"KVA-5001"});
+                                 raw->requery();
+                                 raw->nextCode();
+                             },
+                             // The entry chain, up to an enabled Save Employee.
+                             [window] {
+                                 window->Text1->setText("LIM");
+                                 window->Text2->setText("ANA");
+                                 window->Text3->setText("R");
+                                 window->Text4->setText("CLERK");
+                                 window->DataCombo1->setEditText("DEPARTMENT 1");
+                                 window->Command1->setEnabled(true);
+                             }};
     });
 
 } // namespace

@@ -68,31 +68,31 @@ const bool laidOut = bench::add("report layout: received items", [](bench::Conte
 
 // From the last Enter of the report option to the preview's first page on the screen: the
 // rows read, laid out, the preview opened and painted. Its closing is not timed.
-const bool previewed =
-    bench::add("report preview: received items, first page shown", [](bench::Context& context) {
+const bool previewed = bench::addWindow(
+    "report preview: received items, first page shown", [](bench::Context& context) {
         if (context.rows() > largestReport)
             return bench::Action{};
         context.seed(data::table::Receive);
         auto environment = std::make_shared<reports::DataEnvironment1>();
         auto raw = rawReceipts(context);
-        return bench::windowAction(bench::Action{
-            [environment] {
-                int pages = 0;
-                platform::setModalHook([&pages](QDialog& window) {
-                    auto& preview = dynamic_cast<reports::ReportPreview&>(window);
-                    preview.grab();
-                    bench::stopClock();
-                    pages = preview.pageCount();
-                });
-                reports::ShowReport(*environment, bench::administrator(), reports::Report::Receive,
-                                    reports::FilterChoice::allRows());
-                platform::setModalHook({});
-                if (pages == 0)
-                    bench::fail("the preview was not shown");
-            },
-            [raw] { raw->readAll(); },
-            {},
-            previewTarget});
+        return bench::Action{[environment] {
+                                 int pages = 0;
+                                 platform::setModalHook([&pages](QDialog& window) {
+                                     auto& preview = dynamic_cast<reports::ReportPreview&>(window);
+                                     preview.grab();
+                                     bench::stopClock();
+                                     pages = preview.pageCount();
+                                 });
+                                 reports::ShowReport(*environment, bench::administrator(),
+                                                     reports::Report::Receive,
+                                                     reports::FilterChoice::allRows());
+                                 platform::setModalHook({});
+                                 if (pages == 0)
+                                     bench::fail("the preview was not shown");
+                             },
+                             [raw] { raw->readAll(); },
+                             {},
+                             previewTarget};
     });
 
 const bool printed = bench::add("report to PDF: received items", [](bench::Context& context) {
