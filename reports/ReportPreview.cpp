@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -42,13 +41,13 @@ QIcon previewIcon(const QString& name) {
     return icon;
 }
 
-// The print dialog names its PDF file after the document only on some desktops, and in the
+// The print dialog names a new PDF file after the document only on some desktops, and in the
 // current folder when that lies in the home folder; the report's file is at first its caption
-// in the home folder.
-void nameThePdfFile(QPrintDialog& dialog, const QString& caption) {
+// in the home folder. A file printed to before is offered again.
+void nameThePdfFile(QPrintDialog& dialog, const QPrinter& printer) {
     auto* file = dialog.findChild<QLineEdit*>("filename");
-    if (file && (file->text().isEmpty() || QFileInfo(file->text()).isDir()))
-        file->setText(QDir::home().filePath(caption + ".pdf"));
+    if (file && printer.outputFileName().isEmpty())
+        file->setText(QDir::home().filePath(printer.docName() + ".pdf"));
 }
 
 } // namespace
@@ -159,7 +158,7 @@ void ReportPreview::print() {
     const QPageLayout previous = printer_.pageLayout();
     QPrintDialog dialog(&printer_, this);
     dialog.setMinMax(1, std::max(document_.pageCount(), 1));
-    nameThePdfFile(dialog, printer_.docName());
+    nameThePdfFile(dialog, printer_);
     platform::showModal(dialog);
     if (dialog.result() != QDialog::Accepted || !layOutFor(previous))
         return;

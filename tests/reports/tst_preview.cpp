@@ -283,6 +283,18 @@ void PreviewTest::pdfFileNamedAfterTheMenuCaption() {
     reports::DataEnvironment1 environment;
     QTemporaryDir dir;
     const QString path = dir.filePath("kept.pdf");
+    // A home folder of the test's own, and a current folder inside it, while the test runs.
+    struct Folders {
+        QByteArray home = qgetenv("HOME");
+        QString current = QDir::currentPath();
+        ~Folders() {
+            qputenv("HOME", home);
+            QDir::setCurrent(current);
+        }
+    } kept;
+    qputenv("HOME", dir.path().toUtf8());
+    QVERIFY(QDir(dir.path()).mkdir("work"));
+    QVERIFY(QDir::setCurrent(dir.filePath("work")));
     QString offered;
     QString offeredAgain;
     QVERIFY(showReport(environment, administrator(), report, FilterChoice::allRows(), std::nullopt,
@@ -293,7 +305,7 @@ void PreviewTest::pdfFileNamedAfterTheMenuCaption() {
                            preview.print();
                            preview.print();
                        }));
-    QCOMPARE(offered, QDir::home().filePath(name));
+    QCOMPARE(offered, QDir(dir.path()).filePath(name));
     QCOMPARE(offeredAgain, path);
     QVERIFY(QFile::exists(path));
     QCOMPARE(messages.texts(), QStringList{});
