@@ -12,6 +12,7 @@
 #include "platform/ProgramInfo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace bench {
@@ -32,6 +34,7 @@ namespace {
 struct Registered {
     QString name;
     std::function<Action(Context&)> setup;
+    bool window;
 };
 
 std::vector<Registered>& registry() {
@@ -51,18 +54,35 @@ void check(int rc, sqlite3* db, const char* what) {
         fail(QString("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
+QElapsedTimer& runClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+
+// When the running side stopped the clock, in nanoseconds from its start; -1 while it runs.
+qint64& stoppedAt() {
+    static qint64 nanoseconds = -1;
+    return nanoseconds;
+}
+
+// One timed run of one side, up to its end or to its stopClock().
+double timedRun(const std::function<void()>& work) {
+    stoppedAt() = -1;
+    runClock().start();
+    work();
+    const qint64 elapsed = stoppedAt() >= 0 ? stoppedAt() : runClock().nsecsElapsed();
+    return static_cast<double>(elapsed) / 1e6;
+}
+
 // The median time of a few runs (fewer when one run is slow).
-double medianMilliseconds(const std::function<void()>& work, const std::function<void()>& before) {
+double medianMilliseconds(const std::function<double()>& run, const std::function<void()>& before) {
     std::vector<double> times;
     double total = 0;
     while (times.size() < static_cast<std::size_t>(maxRepeats) &&
            (times.size() < 3 || total < budgetMilliseconds)) {
         if (before)
             before();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double elapsed = run();
         times.push_back(elapsed);
         total += elapsed;
     }
@@ -144,13 +164,23 @@ const std::map<QString, std::pair<QString, QString>>& codeColumns() {
 
 } // namespace
 
+void stopClock() {
+    if (stoppedAt() < 0)
+        stoppedAt() = runClock().nsecsElapsed();
+}
+
 void fail(const QString& what) {
     std::fprintf(stderr, "bench: %s\n", qPrintable(what));
     std::exit(2);
 }
 
 bool add(const char* name, std::function<Action(Context&)> setup) {
-    registry().push_back({QString::fromUtf8(name), std::move(setup)});
+    registry().push_back({QString::fromUtf8(name), std::move(setup), false});
+    return true;
+}
+
+bool addWindow(const char* name, std::function<Action(Context&)> setup) {
+    registry().push_back({QString::fromUtf8(name), std::move(setup), true});
     return true;
 }
 
@@ -248,29 +278,84 @@ int RawQuery::readAll(const QVariantList& values) {
 
 namespace {
 
-std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) {
-    QTemporaryDir folder;
-    platform::setProgramFolder(folder.path());
-    if (const auto error =
-            data::createDatabase(folder.path(), {"A", "B", "C", "admin", "x", "y", "P", "H"}))
-        bench::fail(*error);
-    sqlite3* raw = nullptr;
-    bench::check(sqlite3_open_v2(data::databasePath().toUtf8().constData(), &raw,
-                                 SQLITE_OPEN_READWRITE, nullptr),
-                 raw, "open");
-    bench::check(sqlite3_exec(raw, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr,
-                              nullptr, nullptr),
-                 raw, "pragmas");
+// A fresh database under a program folder of its own, with the two raw connections on it.
+class BenchDatabase {
+public:
+    BenchDatabase() {
+        if (const auto error =
+                data::createDatabase(folder_.path(), {"A", "B", "C", "admin", "x", "y", "P", "H"}))
+            bench::fail(*error);
+        const QByteArray path = QDir(folder_.path()).filePath("DataBase/db2.sqlite").toUtf8();
+        bench::check(sqlite3_open_v2(path.constData(), &raw_, SQLITE_OPEN_READWRITE, nullptr), raw_,
+                     "open");
+        bench::check(sqlite3_exec(raw_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;",
+                                  nullptr, nullptr, nullptr),
+                     raw_, "pragmas");
+        bench::check(sqlite3_open_v2(path.constData(), &elsewhere_, SQLITE_OPEN_READWRITE, nullptr),
+                     elsewhere_, "open");
+        sqlite3_busy_timeout(elsewhere_, 2000);
+    }
+    ~BenchDatabase() {
+        sqlite3_close(elsewhere_);
+        sqlite3_close(raw_);
+    }
+    BenchDatabase(const BenchDatabase&) = delete;
+    BenchDatabase& operator=(const BenchDatabase&) = delete;
 
-    sqlite3* elsewhere = nullptr;
-    bench::check(sqlite3_open_v2(data::databasePath().toUtf8().constData(), &elsewhere,
-                                 SQLITE_OPEN_READWRITE, nullptr),
-                 elsewhere, "open");
-    sqlite3_busy_timeout(elsewhere, 2000);
+    QString folder() const { return folder_.path(); }
+    bench::Context context(int rows) const { return {rows, raw_, elsewhere_}; }
+
+private:
+    QTemporaryDir folder_;
+    sqlite3* raw_ = nullptr;
+    sqlite3* elsewhere_ = nullptr;
+};
+
+// While it lives, the program works on another folder's database.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder) : previous_(platform::programFolder()) {
+        platform::setProgramFolder(folder);
+    }
+    ~InFolder() { platform::setProgramFolder(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+// The reference side of a window's action: the same action over the bare database, then raw
+// SQLite reading the rows.
+std::pair<std::function<double()>, std::function<void()>>
+windowReference(const bench::Action& action, const bench::Action& bare, const QString& folder) {
+    auto run = [action, bare, folder] {
+        double elapsed = 0;
+        {
+            const InFolder there(folder);
+            elapsed += bench::timedRun(bare.dataControl);
+        }
+        return elapsed + bench::timedRun(action.raw);
+    };
+    auto before = [action, bare, folder] {
+        if (action.before)
+            action.before();
+        const InFolder there(folder);
+        if (bare.before)
+            bare.before();
+    };
+    return {run, before};
+}
+
+std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) {
+    BenchDatabase database;
+    BenchDatabase bareDatabase;
+    platform::setProgramFolder(database.folder());
 
     std::vector<bench::Figure> figures;
     {
-        bench::Context context(rows, raw, elsewhere);
+        bench::Context context = database.context(rows);
+        bench::Context bareContext = bareDatabase.context(bench::bareRows);
         for (const bench::Registered& registered : bench::registry()) {
             if (!only.isEmpty() && std::none_of(only.begin(), only.end(), [&](const QString& part) {
                     return registered.name.contains(part);
@@ -279,11 +364,22 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
             bench::Action action = registered.setup(context);
             if (!action.dataControl)
                 continue;
+            std::function<double()> reference = [raw = action.raw] { return bench::timedRun(raw); };
+            std::function<void()> referenceBefore = action.before;
+            if (registered.window) {
+                const bench::Action bare = [&] {
+                    const InFolder there(bareDatabase.folder());
+                    return registered.setup(bareContext);
+                }();
+                std::tie(reference, referenceBefore) =
+                    windowReference(action, bare, bareDatabase.folder());
+            }
             bench::resetPeakMemory();
-            const double ours = bench::medianMilliseconds(action.dataControl, action.before);
+            const double ours = bench::medianMilliseconds(
+                [work = action.dataControl] { return bench::timedRun(work); }, action.before);
             const double peak = bench::peakMegabytes();
-            const double reference = bench::medianMilliseconds(action.raw, action.before);
-            figures.push_back({registered.name, rows, ours, reference, peak, action.target});
+            const double raw = bench::medianMilliseconds(reference, referenceBefore);
+            figures.push_back({registered.name, rows, ours, raw, peak, action.target});
             const bench::Figure& figure = figures.back();
             if (tsv)
                 std::printf("%s\t%d\t%.3f\t%.3f\t%.2f\t%.1f\n", qPrintable(figure.action), rows,
@@ -297,8 +393,6 @@ std::vector<bench::Figure> runSize(int rows, const QStringList& only, bool tsv) 
     }
     QString ignored;
     data::Connection::closeAll(&ignored);
-    sqlite3_close(elsewhere);
-    sqlite3_close(raw);
     platform::setProgramFolder({});
     return figures;
 }

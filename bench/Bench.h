@@ -69,6 +69,11 @@ struct OwnTarget {
 // before runs (untimed) ahead of every timed run of either side, e.g. a write by another
 // window that the action must then see. An action whose setup returns no dataControl is not run at
 // that size.
+//
+// A window's action (a window opened and painted, a popup, a save, a preview; see addWindow)
+// costs the window's own work whatever the data. Its reference side is therefore the same
+// action over a bare database (its setup run again there, on tables of bareRows rows)
+// followed by raw; the ratio is then the cost of the data.
 struct Action {
     std::function<void()> dataControl;
     std::function<void()> raw;
@@ -76,8 +81,19 @@ struct Action {
     std::optional<OwnTarget> target = {};
 };
 
+// The rows of each seeded table of the bare database: enough for every window's setup to
+// find the rows it names, too few to cost anything.
+constexpr int bareRows = 50;
+
+// Ends the timed part of the running side here (a window shown, before it is closed); what
+// it does after is not timed.
+void stopClock();
+
 // Registers an action; setup runs once per size, after the previous actions of that size.
 bool add(const char* name, std::function<Action(Context&)> setup);
+// Registers a window's action: its setup runs once more over the bare database, and its raw
+// side holds only the reads of the rows (the writes are the bare action's).
+bool addWindow(const char* name, std::function<Action(Context&)> setup);
 
 // A raw statement prepared once; each run binds the values and reads every column of every
 // row it returns, as a list showing them would.

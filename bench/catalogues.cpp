@@ -1,6 +1,7 @@
 // The item window as a user meets it over a full item list and a full supplier list: opening
 // it with its grid painted, one keystroke in its search box with the grid repainted, and one
-// save with its re-queries and the next code.
+// save with its re-queries and the next code. Beside each, the same over the bare database
+// plus the raw reads of the rows.
 #include "Bench.h"
 #include "WindowSteps.h"
 
@@ -63,7 +64,7 @@ struct RawItemList {
     bench::RawQuery held;
 };
 
-const bool opening = bench::add("item window opened, grid painted", [](bench::Context& c) {
+const bool opening = bench::addWindow("item window opened, grid painted", [](bench::Context& c) {
     seedCatalogue(c);
     auto window = std::make_shared<std::unique_ptr<frmItems>>();
     auto raw = std::make_shared<RawItemList>(c);
@@ -77,7 +78,7 @@ const bool opening = bench::add("item window opened, grid painted", [](bench::Co
 });
 
 const bool keystroke =
-    bench::add("item window: search keystroke, grid painted", [](bench::Context& c) {
+    bench::addWindow("item window: search keystroke, grid painted", [](bench::Context& c) {
         seedCatalogue(c);
         std::shared_ptr<frmItems> window = bench::shownWindow<frmItems>();
         const char* like = "ItemDescription LIKE ?1 ESCAPE '\\' OR ItemCode LIKE ?1 ESCAPE '\\'";
@@ -101,35 +102,33 @@ const bool keystroke =
                              [window] { window->Text3->setText("ITEMDESCRIPTION 1"); }};
     });
 
-const bool saving = bench::add("item window: save, re-queries, next code", [](bench::Context& c) {
-    seedCatalogue(c);
-    std::shared_ptr<frmItems> window = bench::shownWindow<frmItems>();
-    auto raw = std::make_shared<RawItemList>(c);
-    auto supplier = std::make_shared<bench::RawQuery>(
-        c, "SELECT SupplierCode FROM Supplier WHERE CompanyName = ?1 LIMIT 1");
-    auto insert = std::make_shared<bench::RawQuery>(
-        c, "INSERT INTO Items VALUES ('IC-RAW', 'GLUE', 'BIG', 'SUP-00001')");
-    return bench::Action{[window] {
-                             bench::SaveMessages answered;
-                             window->Command1->click();
-                             bench::paintGrid(*window);
-                             if (!window->Text1->text().isEmpty())
-                                 bench::fail("the item was not saved");
-                         },
-                         [raw, supplier, insert] {
-                             supplier->readAll({"COMPANYNAME 1"});
-                             raw->held.readAll({"IC-5001"});
-                             insert->readAll();
-                             raw->requery();
-                             raw->nextCode();
-                         },
-                         // The entry chain, up to an enabled Save.
-                         [window] {
-                             window->Text1->setText("GLUE");
-                             window->Text2->setText("BIG");
-                             window->DataCombo1->setEditText("COMPANYNAME 1");
-                             window->Command1->setEnabled(true);
-                         }};
-});
+const bool saving =
+    bench::addWindow("item window: save, re-queries, next code", [](bench::Context& c) {
+        seedCatalogue(c);
+        std::shared_ptr<frmItems> window = bench::shownWindow<frmItems>();
+        auto raw = std::make_shared<RawItemList>(c);
+        auto supplier = std::make_shared<bench::RawQuery>(
+            c, "SELECT SupplierCode FROM Supplier WHERE CompanyName = ?1 LIMIT 1");
+        return bench::Action{[window] {
+                                 bench::SaveMessages answered;
+                                 window->Command1->click();
+                                 bench::paintGrid(*window);
+                                 if (!window->Text1->text().isEmpty())
+                                     bench::fail("the item was not saved");
+                             },
+                             [raw, supplier] {
+                                 supplier->readAll({"COMPANYNAME 1"});
+                                 raw->held.readAll({"IC-5001"});
+                                 raw->requery();
+                                 raw->nextCode();
+                             },
+                             // The entry chain, up to an enabled Save.
+                             [window] {
+                                 window->Text1->setText("GLUE");
+                                 window->Text2->setText("BIG");
+                                 window->DataCombo1->setEditText("COMPANYNAME 1");
+                                 window->Command1->setEnabled(true);
+                             }};
+    });
 
 } // namespace

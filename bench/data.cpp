@@ -345,7 +345,7 @@ const bool moves = bench::add("re-query, move to the last row and back", [](benc
                          writeElsewhere(c, "UPDATE Items SET Size = random() WHERE rowid = 1")};
 });
 
-const bool popup = bench::add("first popup of a drop-down list", [](bench::Context& c) {
+const bool popup = bench::addWindow("first popup of a drop-down list", [](bench::Context& c) {
     c.seed(data::table::Supplier);
     auto count = std::make_shared<bench::RawQuery>(c, "SELECT count(*) FROM Supplier");
     auto page = std::make_shared<bench::RawQuery>(

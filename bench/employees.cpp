@@ -58,22 +58,23 @@ struct RawEmployeeList {
     bench::RawQuery held;
 };
 
-const bool opening = bench::add("employee window opened, grid painted", [](bench::Context& c) {
-    seedEmployees(c);
-    auto window = std::make_shared<std::unique_ptr<frmEmpInfo>>();
-    auto raw = std::make_shared<RawEmployeeList>(c);
-    auto departments = std::make_shared<bench::RawQuery>(c, "SELECT Department FROM Dep");
-    return bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
-                         [raw, departments] {
-                             departments->readAll();
-                             raw->requery();
-                             raw->nextCode();
-                         },
-                         [window] { window->reset(); }};
-});
+const bool opening =
+    bench::addWindow("employee window opened, grid painted", [](bench::Context& c) {
+        seedEmployees(c);
+        auto window = std::make_shared<std::unique_ptr<frmEmpInfo>>();
+        auto raw = std::make_shared<RawEmployeeList>(c);
+        auto departments = std::make_shared<bench::RawQuery>(c, "SELECT Department FROM Dep");
+        return bench::Action{[window] { *window = bench::shownWindow<frmEmpInfo>(); },
+                             [raw, departments] {
+                                 departments->readAll();
+                                 raw->requery();
+                                 raw->nextCode();
+                             },
+                             [window] { window->reset(); }};
+    });
 
 const bool keystroke =
-    bench::add("employee window: search keystroke, grid painted", [](bench::Context& c) {
+    bench::addWindow("employee window: search keystroke, grid painted", [](bench::Context& c) {
         seedEmployees(c);
         std::shared_ptr<frmEmpInfo> window = bench::shownWindow<frmEmpInfo>();
         const char* like = "EmpID LIKE ?1 ESCAPE '\\' OR Lastname LIKE ?1 ESCAPE '\\' OR "
@@ -100,12 +101,10 @@ const bool keystroke =
     });
 
 const bool saving =
-    bench::add("employee window: save, re-queries, next code", [](bench::Context& c) {
+    bench::addWindow("employee window: save, re-queries, next code", [](bench::Context& c) {
         seedEmployees(c);
         std::shared_ptr<frmEmpInfo> window = bench::shownWindow<frmEmpInfo>();
         auto raw = std::make_shared<RawEmployeeList>(c);
-        auto insert = std::make_shared<bench::RawQuery>(
-            c, "INSERT INTO Emp VALUES ('KVA-RAW', 'LIM', 'ANA', 'R', 'DEPARTMENT 1', 'CLERK')");
         return bench::Action{[window] {
                                  bench::SaveMessages answered;
                                  window->Command1->click();
@@ -113,9 +112,8 @@ const bool saving =
                                  if (!window->Text1->text().isEmpty())
                                      bench::fail("the employee was not saved");
                              },
-                             [raw, insert] {
+                             [raw] {
                                  raw->held.readAll({"KVA-5001"});
-                                 insert->readAll();
                                  raw->requery();
                                  raw->nextCode();
                              },

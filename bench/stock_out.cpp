@@ -26,13 +26,11 @@ using stockbench::OpenWindow;
 using stockbench::readShownLog;
 using stockbench::require;
 
-// The raw side of a save: the movement row and its posting in one transaction, two pages of
-// the log with its row count, and the last code with the check that the next is free.
+// The raw side of a save: its reads of the rows, two pages of the log with its row count, and
+// the last code with the check that the next is free (the writes are the bare save's).
 struct RawSave {
-    RawSave(const bench::Context& c, const QString& table, const char* insertSql,
-            const char* postSql)
-        : begin(c, "BEGIN IMMEDIATE"), insert(c, insertSql), post(c, postSql), commit(c, "COMMIT"),
-          count(c, QString("SELECT count(*) FROM \"%1\"").arg(table).toUtf8().constData()),
+    RawSave(const bench::Context& c, const QString& table)
+        : count(c, QString("SELECT count(*) FROM \"%1\"").arg(table).toUtf8().constData()),
           page(c, QString("SELECT * FROM \"%1\" ORDER BY rowid LIMIT 25")
                       .arg(table)
                       .toUtf8()
@@ -46,12 +44,8 @@ struct RawSave {
                       .toUtf8()
                       .constData()) {}
 
-    // The row is written under `code`, and `next` is the code looked up as the next one.
-    void run(const QString& code, const QString& next, const QString& item) {
-        begin.readAll();
-        insert.readAll({code, item});
-        post.readAll({item});
-        commit.readAll();
+    // `next` is the code looked up as the next one.
+    void run(const QString& next) {
         for (int i = 0; i < 2; ++i) {
             count.readAll();
             page.readAll();
@@ -60,7 +54,7 @@ struct RawSave {
         held.readAll({next});
     }
 
-    bench::RawQuery begin, insert, post, commit, count, page, last, held;
+    bench::RawQuery count, page, last, held;
 };
 
 // An item of the seeded inventory with 7.5 on hand and 7.5 issued, enough for every run.
@@ -79,7 +73,7 @@ template <typename Window> void enterMovement(Window& window, const QString& ite
     window.Command2->setEnabled(true);
 }
 
-const bool issueSaved = bench::add(
+const bool issueSaved = bench::addWindow(
     "an issue saved (row, posting, commit, two log re-queries, next code)", [](bench::Context& c) {
         c.seed(data::table::Items);
         c.seed(data::table::ItemOut);
@@ -90,24 +84,17 @@ const bool issueSaved = bench::add(
         auto open = std::make_shared<OpenWindow<stock::frmOut>>();
         require(open->window.Label1->text() == "INO-5001", "issue numbering");
         const QString item = itemWithStock(c);
-        auto raw = std::make_shared<RawSave>(
-            c, data::table::ItemOut,
-            "INSERT INTO ItemOut (TransNo, ItemCode, Description, Size, Qty, "
-            "DateIssue, ReceivedBy, ReleasedBy) VALUES (?1, ?2, 'DESCRIPTION', "
-            "'SIZE', 0.25, '6/15/2026', 'REYES', 'CRUZ, ANA  R.')",
-            "UPDATE Inventory SET StockIssue = StockIssue + 0.25, StockOnHand = "
-            "StockOnHand - 0.25 WHERE rowid = (SELECT rowid FROM Inventory WHERE "
-            "ItemCode = ?1 ORDER BY rowid LIMIT 1)");
+        auto raw = std::make_shared<RawSave>(c, data::table::ItemOut);
         return bench::Action{[open] {
                                  open->window.Command2->click();
                                  require(open->window.Label2->text().isEmpty(), "issue saved");
                                  readShownLog(open->window);
                              },
-                             [raw, item] { raw->run("INO-6000", "INO-6001", item); },
+                             [raw] { raw->run("INO-5002"); },
                              [open, item] { enterMovement(open->window, item); }};
     });
 
-const bool returnSaved = bench::add(
+const bool returnSaved = bench::addWindow(
     "a return saved (row, posting, commit, two log re-queries, next code)", [](bench::Context& c) {
         c.seed(data::table::Items);
         c.seed(data::table::Return);
@@ -117,24 +104,18 @@ const bool returnSaved = bench::add(
         auto open = std::make_shared<OpenWindow<stock::frmReturn>>();
         require(open->window.Label1->text() == "RNO-5001", "return numbering");
         const QString item = itemWithStock(c);
-        auto raw = std::make_shared<RawSave>(
-            c, data::table::Return,
-            "INSERT INTO Return (TransNo, ItemCode, Description, Size, Qty, "
-            "DateReturned, RecievedBy, ReturnedBy) VALUES (?1, ?2, 'DESCRIPTION', "
-            "'SIZE', 0.25, '6/15/2026', 'CRUZ, ANA  R.', 'REYES')",
-            "UPDATE Inventory SET StockIssue = 7.25, StockOnHand = 7.75 WHERE rowid = "
-            "(SELECT rowid FROM Inventory WHERE ItemCode = ?1 ORDER BY rowid LIMIT 1)");
+        auto raw = std::make_shared<RawSave>(c, data::table::Return);
         return bench::Action{[open] {
                                  open->window.Command2->click();
                                  require(open->window.Label2->text().isEmpty(), "return saved");
                                  readShownLog(open->window);
                              },
-                             [raw, item] { raw->run("RNO-6000", "RNO-6001", item); },
+                             [raw] { raw->run("RNO-5002"); },
                              [open, item] { enterMovement(open->window, item); }};
     });
 
 const bool issueLogKeystroke =
-    bench::add("issue log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
+    bench::addWindow("issue log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
         c.seed(data::table::ItemOut);
         return stockbench::logKeystroke<stock::frmOut>(
             c, data::table::ItemOut,

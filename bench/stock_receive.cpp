@@ -61,43 +61,25 @@ QString receivedItem(const bench::Context& c) {
     return bench::Context::codeOf(data::table::Inventory, c.rows() / 2 + 7);
 }
 
-const bool receiptSaved = bench::add(
+const bool receiptSaved = bench::addWindow(
     "receiving window: a receipt saved (row, posting, commit, log re-query)",
     [](bench::Context& c) {
         seedStock(c);
         answerOnly("Transaction Complete");
         auto open = std::make_shared<Receiving>();
         const QString item = receivedItem(c);
-        struct Raw {
-            explicit Raw(const bench::Context& c)
-                : begin(c, "BEGIN IMMEDIATE"),
-                  insert(c, "INSERT INTO Receive (Supplier, ItemCode, Description, Size, Qty, "
-                            "DateReceived, RecievedBy) VALUES ('COMPANYNAME 7', ?1, "
-                            "'DESCRIPTION', 'SIZE', 0.25, '6/15/2026', 'CRUZ, ANA  R.')"),
-                  post(c, "UPDATE Inventory SET Additional = Additional + 0.25, StockOnHand = "
-                          "StockOnHand + 0.25 WHERE rowid = (SELECT rowid FROM Inventory "
-                          "WHERE ItemCode = ?1 ORDER BY rowid LIMIT 1)"),
-                  commit(c, "COMMIT"), log(c) {}
-            bench::RawQuery begin, insert, post, commit;
-            RawLog log;
-        };
-        auto raw = std::make_shared<Raw>(c);
+        // The save's reads of the rows (its writes are the bare save's).
+        auto raw = std::make_shared<RawLog>(c);
         return bench::Action{[open] {
                                  open->window.Command2->click();
                                  require(open->window.Label2->text().isEmpty(), "receipt saved");
                                  readShownLog(open->window);
                              },
-                             [raw, item] {
-                                 raw->begin.readAll();
-                                 raw->insert.readAll({item});
-                                 raw->post.readAll({item});
-                                 raw->commit.readAll();
-                                 raw->log.read();
-                             },
+                             [raw] { raw->read(); },
                              [open, item] { enterReceipt(open->window, {}, item); }};
     });
 
-const bool receiptCorrected = bench::add(
+const bool receiptCorrected = bench::addWindow(
     "receiving window: a receipt corrected (row, posting, commit, log re-query)",
     [](bench::Context& c) {
         seedStock(c);
@@ -107,19 +89,12 @@ const bool receiptCorrected = bench::add(
         const int receipt = c.rows() / 2 + 7;
         const QString transNo = QString::number(receipt + 1);
         const QString item = bench::Context::codeOf(data::table::Receive, receipt);
+        // The correction's reads of the rows (its writes are the bare correction's).
         struct Raw {
             explicit Raw(const bench::Context& c)
-                : begin(c, "BEGIN IMMEDIATE"),
-                  find(c, "SELECT TransNo FROM Receive WHERE TransNo = ?1 AND ItemCode = ?2"),
-                  rewrite(c, "UPDATE Receive SET Supplier = 'COMPANYNAME 7', ItemCode = ?2, "
-                             "Description = 'DESCRIPTION', Size = 'SIZE', Qty = 0.25 "
-                             "WHERE TransNo = ?1"),
-                  post(c, "UPDATE Inventory SET StockOnHand = StockOnHand + 0.25, "
-                          "Additional = Additional + 0.25 WHERE rowid = (SELECT rowid FROM "
-                          "Inventory WHERE ItemCode = ?1 AND Additional <> 0 ORDER BY rowid "
-                          "LIMIT 1)"),
-                  commit(c, "COMMIT"), log(c) {}
-            bench::RawQuery begin, find, rewrite, post, commit;
+                : find(c, "SELECT TransNo FROM Receive WHERE TransNo = ?1 AND ItemCode = ?2"),
+                  log(c) {}
+            bench::RawQuery find;
             RawLog log;
         };
         auto raw = std::make_shared<Raw>(c);
@@ -130,18 +105,14 @@ const bool receiptCorrected = bench::add(
                                  readShownLog(open->window);
                              },
                              [raw, transNo, item] {
-                                 raw->begin.readAll();
                                  raw->find.readAll({transNo.toLongLong(), item});
-                                 raw->rewrite.readAll({transNo.toLongLong(), item});
-                                 raw->post.readAll({item});
-                                 raw->commit.readAll();
                                  raw->log.read();
                              },
                              [open, transNo, item] { enterReceipt(open->window, transNo, item); }};
     });
 
 const bool receiptLogKeystroke =
-    bench::add("receipt log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
+    bench::addWindow("receipt log search keystroke (a twelfth of the rows)", [](bench::Context& c) {
         seedStock(c);
         namespace Receive = data::column::Receive;
         return stockbench::logKeystroke<stock::frmReceive>(

@@ -1,16 +1,14 @@
 #include "reports/ReportPrinting.h"
 
 #include "platform/KeyboardHandBack.h"
-#include "platform/MessageBox.h"
 
-#include <QAction>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QScreen>
+
+#include <cmath>
 
 namespace reports {
 
@@ -19,8 +17,9 @@ namespace {
 // Half a second before a long step shows its progress.
 constexpr qint64 quietMilliseconds = 500;
 
-int paperHeightOf(const QPrinter& printer) {
-    return static_cast<int>(std::lround(printer.pageLayout().fullRectPoints().height() * 20.0));
+LongStepHook& longStepHook() {
+    static LongStepHook hook;
+    return hook;
 }
 
 } // namespace
@@ -29,22 +28,38 @@ LongStep::LongStep(QString text, QWidget* parent) : text_(std::move(text)), pare
     clock_.start();
 }
 
-LongStep::~LongStep() = default;
+LongStep::~LongStep() {
+    close();
+}
 
 bool LongStep::operator()(int done, int total) {
+    if (const LongStepHook hook = longStepHook())
+        return hook(text_, done, total);
     if (!dialog_) {
         if (clock_.elapsed() < quietMilliseconds || done >= total)
             return true;
-        dialog_ = std::make_unique<QProgressDialog>(text_, "Cancel", 0, total, parent_);
-        platform::handBackWhenClosed(*dialog_);
-        dialog_->setWindowModality(Qt::ApplicationModal);
-        dialog_->setMinimumDuration(0);
-        dialog_->setAutoClose(false);
-        dialog_->setAutoReset(false);
+        show(total);
     }
     dialog_->setMaximum(total);
     dialog_->setValue(done);
     return !dialog_->wasCanceled();
+}
+
+void LongStep::show(int total) {
+    dialog_ = std::make_unique<QProgressDialog>(text_, "Cancel", 0, total, parent_);
+    platform::handBackWhenClosed(*dialog_);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+}
+
+void LongStep::close() {
+    dialog_.reset();
+}
+
+void setLongStepHook(LongStepHook hook) {
+    longStepHook() = std::move(hook);
 }
 
 void preparePrinter(QPrinter& printer, const QString& documentName) {
@@ -54,9 +69,16 @@ void preparePrinter(QPrinter& printer, const QString& documentName) {
     printer.setDocName(documentName);
 }
 
+QSize paperOf(const QPrinter& printer) {
+    const QSizeF points = printer.pageLayout().fullRectPoints().size();
+    // A point is twenty twips.
+    return {static_cast<int>(std::lround(points.width() * 20.0)),
+            static_cast<int>(std::lround(points.height() * 20.0))};
+}
+
 bool printReport(ReportDocument& document, QPrinter& printer, QWidget* progressParent,
                  QString* error) {
-    const int paperHeight = paperHeightOf(printer);
+    const int paperHeight = paperOf(printer).height();
     if (paperHeight != document.paperHeight()) {
         LongStep step("Laying out the report's pages...", progressParent);
         if (!document.layOut(paperHeight, step.progress()))
@@ -111,32 +133,6 @@ bool printToPdf(ReportDocument& document, const QString& path, QString* error) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     return printReport(document, printer, nullptr, error);
-}
-
-ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWidget* parent)
-    : QPrintPreviewDialog(&previewPrinter, parent), document_(document) {
-    preparePrinter(*printer(), document.design().name);
-    setWindowTitle(title);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->availableSize() * 0.85);
-    // Printing and paging by keyboard too.
-    const std::pair<const char*, QKeySequence> keys[] = {
-        {"Print", QKeySequence::Print},
-        {"Next page", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
-        {"Previous page", QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-        {"First page", QKeySequence(Qt::CTRL | Qt::Key_Home)},
-        {"Last page", QKeySequence(Qt::CTRL | Qt::Key_End)},
-    };
-    for (QAction* action : findChildren<QAction*>())
-        for (const auto& [text, key] : keys)
-            if (action->text() == QLatin1String(text) && action->shortcut().isEmpty())
-                action->setShortcut(key);
-    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QString error;
-        if (!printReport(document_, *target, this, &error) && !error.isEmpty())
-            platform::msgBox({"The report could not be printed.", error}, platform::Icon::Critical,
-                             "Print Failed");
-    });
 }
 
 } // namespace reports

@@ -3,10 +3,11 @@
 #include "reports/ReportDocument.h"
 
 #include <QElapsedTimer>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -15,7 +16,8 @@ class QWidget;
 namespace reports {
 
 // Progress of a long step (a layout, a printing): nothing is shown for the first half
-// second; after that a progress window that can cancel the step.
+// second; after that a progress window saying what is being done, which can cancel the step.
+// The window closes when the step ends.
 class LongStep {
 public:
     LongStep(QString text, QWidget* parent);
@@ -30,14 +32,24 @@ public:
     }
 
 private:
+    void show(int total);
+    void close();
+
     QString text_;
     QWidget* parent_;
     QElapsedTimer clock_;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
+// Test hook: while set, a long step shows no window and asks the hook instead, at every
+// progress, whether to go on.
+using LongStepHook = std::function<bool(const QString& text, int done, int total)>;
+void setLongStepHook(LongStepHook hook);
+
 // Letter paper, portrait, painted from the paper's edge (the report keeps its own margins).
 void preparePrinter(QPrinter& printer, const QString& documentName);
+// The printer's paper, in twips.
+QSize paperOf(const QPrinter& printer);
 
 // Prints the report's pages (the printer's page range when one is chosen), laying the
 // report out again first when the printer's paper is not the one it was laid out on. False
@@ -47,22 +59,5 @@ bool printReport(ReportDocument& document, QPrinter& printer, QWidget* progressP
 
 // Prints the report to a PDF file at `path`.
 bool printToPdf(ReportDocument& document, const QString& path, QString* error);
-
-namespace detail {
-struct PreviewPrinter {
-    QPrinter previewPrinter{QPrinter::HighResolution};
-};
-} // namespace detail
-
-// The print preview of one report: pages, zoom and print (to a printer or a PDF file).
-class ReportPreview : private detail::PreviewPrinter, public QPrintPreviewDialog {
-public:
-    ReportPreview(ReportDocument& document, const QString& title, QWidget* parent);
-
-    ReportDocument& document() { return document_; }
-
-private:
-    ReportDocument& document_;
-};
 
 } // namespace reports

@@ -6,9 +6,12 @@
 #include "platform/Modal.h"
 #include "reports/DataEnvironment1.h"
 #include "reports/ReportDesigns.h"
+#include "reports/ReportPreview.h"
 #include "reports/ReportPrinting.h"
 
 #include <QDate>
+
+#include <malloc.h>
 
 namespace reports {
 
@@ -33,6 +36,18 @@ QString reportCaption(Report report) {
         break;
     }
     return "Returned Items";
+}
+
+// Lays the report out on Letter paper and shows it in its preview until that is closed;
+// nothing is shown when the layout is cancelled.
+void showPreview(ReportDocument document, const QString& caption, QWidget* caller) {
+    {
+        LongStep step("Laying out the report's pages...", caller);
+        if (!document.layOut(ReportDocument::letterHeight, step.progress()))
+            return;
+    }
+    ReportPreview preview(document, caption, caller);
+    platform::showModal(preview);
 }
 
 } // namespace
@@ -60,15 +75,12 @@ void ShowReport(DataEnvironment1& environment, const data::SignInState& state, R
             platform::Icon::Critical, "Report Failed");
         return;
     }
-    ReportDocument document(std::move(design), std::move(*rows),
-                            platform::longDate(QDate::currentDate()));
-    {
-        LongStep step("Laying out the report's pages...", caller);
-        if (!document.layOut(ReportDocument::letterHeight, step.progress()))
-            return;
-    }
-    ReportPreview preview(document, reportCaption(report) + " - Print Preview", caller);
-    platform::showModal(preview);
+    showPreview(ReportDocument(std::move(design), std::move(*rows),
+                               platform::longDate(QDate::currentDate())),
+                reportCaption(report), caller);
+    // The rows and pages of a large report are given back to the system, not kept for the
+    // next one.
+    malloc_trim(0);
 }
 
 } // namespace reports

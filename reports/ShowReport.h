@@ -24,9 +24,10 @@ class DataEnvironment1;
 // 3. the signatories are written from `state` as it is now: Section3.Label17 := FullName,
 //    Section3.Label18 := HrmoOfficer, Section3.Label19 := SchoolPresident;
 // 4. the command's rows are read again from the database, under its filter;
-// 5. the report is shown in the print preview, modally over `caller`, from its first page;
-//    the user prints (to a printer or a PDF file), zooms and pages there. Returns when the
-//    preview is closed.
+// 5. the report is laid out on Letter paper (a cancel in its progress window ends the showing
+//    there, with no message) and shown in its preview (ReportPreview.h), modally over
+//    `caller`, from its first page; the user prints (to a printer or a PDF file), zooms and
+//    pages there. Returns when the preview is closed; its rows and pages are released then.
 // A step that fails shows the user what failed and skips the later ones: the report is not
 // shown and the command's filter stays as it was.
 void ShowReport(DataEnvironment1& environment, const data::SignInState& state, Report report,

@@ -5,6 +5,7 @@
 
 #include "reports/DataEnvironment1.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportPreview.h"
 #include "reports/ReportPrinting.h"
 #include "reports/ShowReport.h"
 

@@ -7,8 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
-#include <QTimer>
+#include <QSpinBox>
 #include <QWidget>
 
 using reports::FilterChoice;
@@ -53,10 +52,8 @@ void ShowReportTest::previewOverTheCallerFromItsFirstPage() {
         QCOMPARE(preview->parentWidget(), &caller);
         QVERIFY(preview->isModal());
         QCOMPARE(preview->windowTitle(), "Suppliers - Print Preview");
-        auto* pagesShown = preview->findChild<QPrintPreviewWidget*>();
-        QVERIFY(pagesShown);
-        QCOMPARE(pagesShown->currentPage(), 1);
-        pages = pagesShown->pageCount();
+        QCOMPARE(preview->currentPage(), 1);
+        pages = preview->pageCount();
         QCOMPARE(pages, preview->document().pageCount());
     });
     reports::ShowReport(environment, administrator(), Report::Supplier, FilterChoice::allRows(),
@@ -71,33 +68,41 @@ void ShowReportTest::previewPagedByKeyboard() {
     MessageRecorder messages;
     addRows(folder, Report::Supplier, 80);
     reports::DataEnvironment1 environment;
-    QVERIFY(showReport(environment, administrator(), Report::Supplier, FilterChoice::allRows(),
-                       std::nullopt, [](reports::ReportPreview& preview) {
-                           QVERIFY(showActive(preview));
-                           auto* pages = preview.findChild<QPrintPreviewWidget*>();
-                           QCOMPARE(pages->pageCount(), 3);
-                           QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
-                           QCOMPARE(pages->currentPage(), 2);
-                           QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
-                           QCOMPARE(pages->currentPage(), 3);
-                           QTest::keyClick(&preview, Qt::Key_PageUp, Qt::ControlModifier);
-                           QCOMPARE(pages->currentPage(), 2);
-                           QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
-                           QCOMPARE(pages->currentPage(), 1);
-                           // Ctrl+P opens the print dialog (cancelled here).
-                           bool printDialog = false;
-                           QTimer::singleShot(0, [&] {
-                               if (auto* dialog = qobject_cast<QPrintDialog*>(
-                                       QApplication::activeModalWidget())) {
-                                   printDialog = true;
-                                   dialog->reject();
-                               }
-                           });
-                           QTest::keySequence(&preview, QKeySequence::Print);
-                           QVERIFY(printDialog);
-                           QTest::keyClick(&preview, Qt::Key_Escape);
-                           QVERIFY(!preview.isVisible());
-                       }));
+    ModalScript modals;
+    bool printDialog = false;
+    modals.handlers.enqueue([&](QDialog& window) {
+        auto& preview = dynamic_cast<reports::ReportPreview&>(window);
+        QVERIFY(showActive(preview));
+        QCOMPARE(preview.pageCount(), 3);
+        QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(preview.currentPage(), 2);
+        QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(preview.currentPage(), 3);
+        QTest::keyClick(&preview, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(preview.currentPage(), 2);
+        QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(preview.currentPage(), 1);
+        // The page number box pages too, and follows the keys.
+        auto* number = preview.findChild<QSpinBox*>();
+        QVERIFY(number);
+        number->setValue(3);
+        QCOMPARE(preview.currentPage(), 3);
+        QTest::keyClick(&preview, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(number->value(), 2);
+        // Ctrl+P opens the print dialog (cancelled here: nothing is printed).
+        modals.handlers.enqueue([&](QDialog& dialog) {
+            printDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+            dialog.reject();
+        });
+        QTest::keySequence(&preview, QKeySequence::Print);
+        QVERIFY(printDialog);
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        QVERIFY(!preview.isVisible());
+    });
+    reports::ShowReport(environment, administrator(), Report::Supplier, FilterChoice::allRows());
+    QCOMPARE(modals.opened, 2);
+    QVERIFY(printDialog);
+    QCOMPARE(messages.texts(), QStringList{});
 }
 
 void ShowReportTest::refusesAnyoneButAnAdministrator_data() {
