@@ -29,10 +29,16 @@ struct ReportControl {
     std::optional<QColor> backColor; // a filled shape or label; none is transparent
     Qt::Alignment alignment = Qt::AlignLeft;
     QString picture; // an image's resource path
-    // Detail only: a text box whose value is wider than its box wraps onto more lines and
-    // makes its band taller; lines and shapes that span the band stretch with it.
+    // A growing text (a detail value, a title value) wider than its box wraps onto more lines
+    // and makes its band taller; lines and shapes that span the band stretch with it, and controls
+    // below the growing text move down with it.
     bool canGrow = false;
     bool stretchesWithBand = false;
+    bool movesWithGrowth = false;
+    // The column a detail text box stands in, from the section's left edge; a value that does
+    // not fit its box uses the column's width. No width: the box has no column.
+    int columnLeft = 0;
+    int columnWidth = 0;
 };
 
 // A band of a report: report header, page header, detail, page footer, report footer.

@@ -160,11 +160,16 @@ void addPageHeader(ReportSection& section, const Layout& layout) {
         const int titleWidth = fittingWidth(title.font, title.text);
         section.controls.push_back(
             label(title.name, {0, 60, titleWidth, 255}, title.text, title.font));
-        if (!title.valueName.isEmpty())
-            section.controls.push_back(label(title.valueName,
-                                             {titleWidth, 60, layout.width - titleWidth, 255}, {},
-                                             title.valueFont));
+        if (!title.valueName.isEmpty()) {
+            // A long title value wraps, and the bar below moves down with it.
+            ReportControl value =
+                label(title.valueName, {titleWidth, 60, layout.width - titleWidth, 255}, {},
+                      title.valueFont);
+            value.canGrow = true;
+            section.controls.push_back(value);
+        }
     }
+    const std::size_t titleLine = section.controls.size();
     section.controls.push_back(
         shape("Shape2", {0, barTop, layout.width, barHeight}, platform::headingBandColour()));
     const std::vector<int> edges = columnEdges(layout);
@@ -179,6 +184,8 @@ void addPageHeader(ReportSection& section, const Layout& layout) {
                 line(QString("Line%1").arg(i), {edges[i], barTop, 0, barHeight}));
     }
     section.controls.push_back(line("Line0", {0, barTop + barHeight + 45, layout.width, 0}));
+    for (std::size_t i = titleLine; i < section.controls.size(); ++i)
+        section.controls[i].movesWithGrowth = true;
 }
 
 void addDetail(ReportSection& section, const Layout& layout) {
@@ -200,6 +207,8 @@ void addDetail(ReportSection& section, const Layout& layout) {
         box.foreColor = i == 0 ? red : blue;
         box.alignment = column.centred ? Qt::AlignHCenter : Qt::AlignLeft;
         box.canGrow = true;
+        box.columnLeft = edges[i];
+        box.columnWidth = edges[i + 1] - edges[i];
         section.controls.push_back(box);
         if (i > 0) {
             ReportControl boundary =

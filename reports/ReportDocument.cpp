@@ -1,8 +1,6 @@
 #include "reports/ReportDocument.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -15,8 +13,8 @@ namespace {
 // Space between a text and the edges of its box, in twips.
 constexpr int textInset = 45;
 constexpr int textTop = 15;
-// How far a text that cannot wrap is narrowed to fit its box, in percent.
-constexpr int narrowestStretch = 75;
+// Space between a value that uses its whole column and the column's lines.
+constexpr int columnInset = 30;
 // The width of every line and outline: one pixel on the screen.
 constexpr int penWidth = 15;
 
@@ -25,41 +23,12 @@ QRectF innerRect(const QRect& box) {
 }
 
 QTextOption textOption(const ReportControl& control) {
-    QTextOption option(control.kind == ControlKind::TextBox
-                           ? (control.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
-                           : (control.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-    option.setWrapMode(control.canGrow ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                       : QTextOption::NoWrap);
+    QTextOption option((control.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::NoWrap);
     return option;
 }
 
-// The height a wrapped text takes in a box of the given inner width.
-double wrappedHeight(const QFont& font, QString text, double width) {
-    // A line break in the value starts a new line, as the painter does.
-    text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
-}
-
 } // namespace
-
-QFont twipsFont(const QFont& font) {
-    QFont sized(font);
-    // A twip is a twentieth of a point.
-    sized.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 20)));
-    sized.setHintingPreference(QFont::PreferNoHinting);
-    return sized;
-}
 
 ReportDocument::ReportDocument(ReportDesign design, Recordset rows, QString longDate)
     : design_(std::move(design)), rows_(std::move(rows)), longDate_(std::move(longDate)) {
@@ -68,58 +37,48 @@ ReportDocument::ReportDocument(ReportDesign design, Recordset rows, QString long
             control.kind == ControlKind::TextBox ? rows_.fieldIndex(control.dataField) : -1);
 }
 
-bool ReportDocument::SizedFont::fits(const QString& text, double width) const {
-    // Kerning and ligatures narrow a text a little; a margin keeps the quick test on the safe
-    // side of them.
-    constexpr double margin = 0.9;
-    double sum = 0;
-    for (const QChar c : text) {
-        if (c == u'\n')
-            return false;
-        if (c.unicode() >= ascii.size())
-            return metrics.horizontalAdvance(text) <= width;
-        sum += ascii[c.unicode()];
-    }
-    return sum <= width * margin || metrics.horizontalAdvance(text) <= width;
-}
-
-const ReportDocument::SizedFont& ReportDocument::sizedFont(const ReportControl& control) const {
+const ReportFont& ReportDocument::font(const ReportControl& control) const {
     auto found = fonts_.find(&control);
-    if (found == fonts_.end()) {
-        QFont font = twipsFont(control.font);
-        found = fonts_.emplace(&control, SizedFont{font, QFontMetricsF(font), {}}).first;
-        SizedFont& sized = found->second;
-        for (char16_t c = 0; c < sized.ascii.size(); ++c)
-            sized.ascii[c] = sized.metrics.horizontalAdvance(QChar(c));
-    }
+    if (found == fonts_.end())
+        found = fonts_.emplace(&control, ReportFont(twipsFont(control.font))).first;
     return found->second;
 }
 
-int ReportDocument::detailHeight(int row) const {
-    const ReportSection& detail = design_.Section1;
+FittedText ReportDocument::fitted(const ReportControl& control, QStringView text,
+                                  const QRect& box) const {
+    const QRectF inner = innerRect(box);
+    QRectF column = inner;
+    if (control.columnWidth > 0) {
+        const int left = box.left() - control.rect.left + control.columnLeft;
+        column = QRectF(left + columnInset, inner.top(), control.columnWidth - 2 * columnInset,
+                        inner.height());
+    }
+    return fitText(font(control), text, inner, column);
+}
+
+int ReportDocument::bandHeight(const ReportSection& section, int row) const {
+    const PlacedBand band{&section, 0, section.height, row};
     int extra = 0;
-    for (std::size_t i = 0; i < detail.controls.size(); ++i) {
-        const ReportControl& control = detail.controls[i];
-        if (!control.canGrow || detailFields_[i] < 0)
+    for (const ReportControl& control : section.controls) {
+        if (!control.canGrow)
             continue;
-        const QString value = rows_.value(row, detailFields_[i]);
+        const QString value = text(0, band, control);
         if (value.isEmpty())
             continue;
-        const SizedFont& sized = sizedFont(control);
-        const double width = control.rect.width - 2 * textInset;
-        if (sized.fits(value, width))
-            continue;
-        const int needed =
-            static_cast<int>(std::ceil(wrappedHeight(sized.font, value, width))) + 2 * textTop;
+        const FittedText fit = fitted(
+            control, value,
+            QRect(control.rect.left, control.rect.top, control.rect.width, control.rect.height));
+        const int needed = static_cast<int>(std::ceil(fit.height())) + 2 * textTop;
         extra = std::max(extra, needed - control.rect.height);
     }
-    return detail.height + extra;
+    return section.height + extra;
 }
 
 bool ReportDocument::layOut(int paperHeight, const Progress& progress) {
     pages_.clear();
     paperHeight_ = paperHeight;
     const int footerTop = paperHeight - design_.bottomMargin - design_.Section3.height;
+    const int headerHeight = bandHeight(design_.Section2, -1);
     int y = 0;
     bool pageHasRows = false;
     auto place = [&](const ReportSection& section, int height, int row) {
@@ -131,7 +90,7 @@ bool ReportDocument::layOut(int paperHeight, const Progress& progress) {
         y = design_.topMargin;
         if (pages_.size() == 1)
             place(design_.Section4, design_.Section4.height, -1);
-        place(design_.Section2, design_.Section2.height, -1);
+        place(design_.Section2, headerHeight, -1);
         pageHasRows = false;
     };
     auto finishPage = [&] {
@@ -147,7 +106,7 @@ bool ReportDocument::layOut(int paperHeight, const Progress& progress) {
             paperHeight_ = 0; // laid out on no paper: the next printing lays it out again
             return false;
         }
-        int height = detailHeight(row);
+        int height = bandHeight(design_.Section1, row);
         // A row that does not fit goes to the next page, unless it stands at the top of a page
         // already; a row taller than a whole page is cut at the footer.
         if (y + height > footerTop && (pageHasRows || pages_.size() == 1)) {
@@ -215,10 +174,11 @@ QString ReportDocument::text(int page, const QString& path) const {
 }
 
 QRect ReportDocument::placed(const PlacedBand& band, const ReportControl& control) const {
-    const int growth = band.height - band.section->height;
-    const bool grows = growth > 0 && (control.canGrow || control.stretchesWithBand);
-    return {design_.leftMargin + control.rect.left, band.top + control.rect.top, control.rect.width,
-            control.rect.height + (grows ? growth : 0)};
+    const int growth = std::max(band.height - band.section->height, 0);
+    const bool grows = control.canGrow || control.stretchesWithBand;
+    return {design_.leftMargin + control.rect.left,
+            band.top + control.rect.top + (control.movesWithGrowth ? growth : 0),
+            control.rect.width, control.rect.height + (grows ? growth : 0)};
 }
 
 const QImage& ReportDocument::image(const QString& resource) const {
@@ -226,6 +186,61 @@ const QImage& ReportDocument::image(const QString& resource) const {
     if (found == images_.end())
         found = images_.emplace(resource, QImage(resource)).first;
     return found->second;
+}
+
+void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
+                                 const ReportControl& control, const QRect& box) const {
+    const ReportFont& sized = font(control);
+    QFont narrowed = sized.font();
+    if (fit.stretch != 100)
+        narrowed.setStretch(fit.stretch);
+    painter.setFont(narrowed);
+    painter.setPen(control.foreColor);
+    // Lines a row cut at the page footer has no room for stay inside the box.
+    const bool cut = fit.area.top() + fit.height() > box.bottom() + 1;
+    if (cut) {
+        painter.save();
+        painter.setClipRect(box);
+    }
+    const Qt::Alignment alignment = control.alignment & Qt::AlignHorizontal_Mask;
+    double baseline = fit.area.top() + sized.metrics().ascent();
+    for (const QStringView line : fit.lines) {
+        const double width = sized.width(line) * fit.stretch / 100;
+        double left = fit.area.left();
+        if (alignment & Qt::AlignHCenter)
+            left += (fit.area.width() - width) / 2;
+        else if (alignment & Qt::AlignRight)
+            left = fit.area.right() - width;
+        painter.drawText(QPointF(left, baseline), line.toString());
+        baseline += fit.lineHeight;
+    }
+    if (cut)
+        painter.restore();
+}
+
+void ReportDocument::paintNarrowed(QPainter& painter, const QString& text,
+                                   const ReportControl& control, const QRect& box) const {
+    const ReportFont& sized = font(control);
+    QFont narrowed = sized.font();
+    const QRectF inner = innerRect(box);
+    // Text that cannot wrap is narrowed to fit its box, down to a limit, and cut at the box
+    // beyond it rather than run into the next one.
+    bool cut = false;
+    const double width = sized.width(text);
+    if (width > inner.width()) {
+        const int stretch = static_cast<int>(100 * inner.width() / width);
+        narrowed.setStretch(std::max(stretch, narrowestStretch));
+        cut = stretch < narrowestStretch;
+    }
+    painter.setFont(narrowed);
+    painter.setPen(control.foreColor);
+    if (cut) {
+        painter.save();
+        painter.setClipRect(box);
+    }
+    painter.drawText(inner, text, textOption(control));
+    if (cut)
+        painter.restore();
 }
 
 void ReportDocument::paintPage(QPainter& painter, int page) const {
@@ -258,35 +273,10 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
                 const QString value = text(page, band, control);
                 if (value.isEmpty())
                     break;
-                const SizedFont& sized = sizedFont(control);
-                QFont font = sized.font;
-                const QRectF inner = innerRect(box);
-                // Text that cannot wrap is narrowed to fit its box, down to a limit, and cut
-                // at the box beyond it rather than run into the next one.
-                bool cut = false;
-                if (!control.canGrow) {
-                    const double width = sized.metrics.horizontalAdvance(value);
-                    if (width > inner.width()) {
-                        const int stretch = static_cast<int>(100 * inner.width() / width);
-                        font.setStretch(std::max(stretch, narrowestStretch));
-                        cut = stretch < narrowestStretch;
-                    }
-                }
-                painter.setFont(font);
-                painter.setPen(control.foreColor);
-                if (cut) {
-                    painter.save();
-                    painter.setClipRect(box);
-                }
-                if (control.canGrow && (control.alignment & Qt::AlignLeft) &&
-                    sized.fits(value, inner.width()))
-                    // One line at its box's left: no layout needed.
-                    painter.drawText(QPointF(inner.left(), inner.top() + sized.metrics.ascent()),
-                                     value);
+                if (control.canGrow)
+                    paintFitted(painter, fitted(control, value, box), control, box);
                 else
-                    painter.drawText(inner, value, textOption(control));
-                if (cut)
-                    painter.restore();
+                    paintNarrowed(painter, value, control, box);
                 break;
             }
             }

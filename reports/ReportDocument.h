@@ -2,14 +2,12 @@
 
 #include "reports/Recordset.h"
 #include "reports/ReportDesign.h"
+#include "reports/TextFit.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -73,20 +71,18 @@ public:
     void paintPage(QPainter& painter, int page) const;
 
 private:
-    // A control's font sized in twips, with its metrics, made once per document.
-    struct SizedFont {
-        QFont font;
-        QFontMetricsF metrics;
-        // Advances of the ASCII characters, for a quick test that a text fits.
-        std::array<double, 128> ascii{};
-
-        // Whether the text fits on one line of the width (a line break never does); a short
-        // ASCII text is told by its characters' advances, with room to spare, any other by
-        // laying it out.
-        bool fits(const QString& text, double width) const;
-    };
-    const SizedFont& sizedFont(const ReportControl& control) const;
-    int detailHeight(int row) const;
+    // A control's font, made once per document.
+    const ReportFont& font(const ReportControl& control) const;
+    // How a growing text stands in a control placed at the box.
+    FittedText fitted(const ReportControl& control, QStringView text, const QRect& box) const;
+    // Paints a growing text's lines.
+    void paintFitted(QPainter& painter, const FittedText& fit, const ReportControl& control,
+                     const QRect& box) const;
+    // Paints a text that cannot wrap on one line of its box, narrowed or cut to fit it.
+    void paintNarrowed(QPainter& painter, const QString& text, const ReportControl& control,
+                       const QRect& box) const;
+    // A section's height with the texts of a row, taller than designed when they wrap.
+    int bandHeight(const ReportSection& section, int row) const;
     const QImage& image(const QString& resource) const;
 
     ReportDesign design_;
@@ -97,10 +93,7 @@ private:
     // Field index of each detail text box, by control position.
     std::vector<int> detailFields_;
     mutable std::map<QString, QImage> images_;
-    mutable std::map<const ReportControl*, SizedFont> fonts_;
+    mutable std::map<const ReportControl*, ReportFont> fonts_;
 };
-
-// The font a control's text is measured and painted with, sized in twips.
-QFont twipsFont(const QFont& font);
 
 } // namespace reports

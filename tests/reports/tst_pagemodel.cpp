@@ -20,6 +20,9 @@ private slots:
     void signatoriesAsTheyAreAtTheShowing();
     void titleValueOnlyWhenGiven();
     void longValueWrapsOntoATallerRow();
+    void valueUsesItsColumnBeforeItWraps_data();
+    void valueUsesItsColumnBeforeItWraps();
+    void longTitleValueWrapsAndMovesTheBarDown();
 };
 
 namespace {
@@ -230,6 +233,81 @@ void PageModelTest::longValueWrapsOntoATallerRow() {
                                document.placed(*rows[1], *detail.control("txtSupplier")).height(),
                                rows[1]->height);
                        }));
+}
+
+void PageModelTest::valueUsesItsColumnBeforeItWraps_data() {
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("wraps");
+
+    // Wider than the box, within the column, or within it narrowed: one line.
+    QTest::newRow("quantity") << Report::Receive << "Qty"
+                              << "1500" << false;
+    QTest::newRow("quantity with a fraction") << Report::Receive << "Qty"
+                                              << "1250.5" << false;
+    QTest::newRow("return number") << Report::ReturnItems << "TransNo"
+                                   << "RNO-0002" << false;
+    QTest::newRow("issue number") << Report::ItemOut << "TransNo"
+                                  << "INO-10000" << false;
+    QTest::newRow("date") << Report::ReturnItems << "DateReturned"
+                          << "12/31/2026" << false;
+    QTest::newRow("item code") << Report::Items << "ItemCode"
+                               << "IC-000123-BLUE" << false;
+    QTest::newRow("centred stock") << Report::Inventory << "StockOnHand"
+                                   << "1234567.5" << false;
+    // Words that do not fit narrowed still wrap.
+    QTest::newRow("description") << Report::Receive << "Description"
+                                 << "MONITOR LCD 19 INCH WIDE SCREEN WITH SPEAKERS" << true;
+}
+
+// A value wider than its box takes its column's width, narrowed if it must be, before it
+// wraps onto a taller row.
+void PageModelTest::valueUsesItsColumnBeforeItWraps() {
+    QFETCH(Report, report);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, wraps);
+    reports::Recordset rows({field});
+    rows.append(QStringList{value});
+    reports::ReportDocument document(reports::reportDesign(report), std::move(rows), "today");
+    QVERIFY(document.layOut());
+    const auto detail = document.bands(0, "Section1");
+    QCOMPARE(detail.size(), 1u);
+    QCOMPARE(detail.front()->height > document.design().Section1.height, wraps);
+}
+
+// A title value longer than the page's width wraps onto a second line; the heading bar and the
+// rows move down under it on every page.
+void PageModelTest::longTitleValueWrapsAndMovesTheBarDown() {
+    reports::Recordset rows({"ItemCode"});
+    for (int n = 1; n <= 80; ++n)
+        rows.append(QStringList{QString("IC-%1").arg(n)});
+    reports::ReportDesign design = reports::reportDesign(Report::Items);
+    const reports::ReportDesign plain = design;
+    QVERIFY(design.setCaption(*reports::titleValueLabel(Report::Items),
+                              "CORVANE SCHOOL AND OFFICE SUPPLIES TRADING, PRINTING, BOOKBINDING "
+                              "AND GENERAL MERCHANDISE DISTRIBUTION"));
+    reports::ReportDocument document(std::move(design), std::move(rows), "today");
+    QVERIFY(document.layOut());
+    QVERIFY(document.pageCount() >= 2);
+    const reports::ReportSection& header = document.design().Section2;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        const reports::PlacedBand& band = *document.bands(page, "Section2").front();
+        const int growth = band.height - header.height;
+        QVERIFY(growth >= 200);
+        const QRect title = document.placed(band, *header.control("Label5"));
+        QCOMPARE(title.height(), header.control("Label5")->rect.height + growth);
+        QCOMPARE(document.placed(band, *header.control("Label9")).top(), band.top + 60);
+        for (const char* below : {"Shape2", "lblItemCode", "Line1", "Line0"})
+            QCOMPARE(document.placed(band, *header.control(below)).top(),
+                     band.top + header.control(below)->rect.top + growth);
+        QCOMPARE(document.bands(page, "Section1").front()->top, band.top + band.height);
+    }
+    // A title value that fits leaves the header as designed.
+    reports::ReportDocument short_(plain, reports::Recordset({"ItemCode"}), "today");
+    QVERIFY(short_.layOut());
+    QCOMPARE(short_.bands(0, "Section2").front()->height, header.height);
 }
 
 QTEST_MAIN(PageModelTest)

@@ -17,6 +17,9 @@ private slots:
     void printedReportReadsBack();
     void anotherPaperLaysTheReportOutAgain();
     void unwritableFileIsNamed();
+    void valuesPrintWhole_data();
+    void valuesPrintWhole();
+    void codeLongerThanALineBreaksAfterItsHyphens();
 };
 
 namespace {
@@ -31,6 +34,11 @@ QStringList pdfPages(const QString& path) {
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The words of a PDF file's text, as pdftotext reads it.
+QStringList pdfWords(const QString& path) {
+    return pdfPages(path).join(u' ').split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -125,6 +133,80 @@ void PdfTest::unwritableFileIsNamed() {
     QVERIFY(!reports::printToPdf(document, path, &error));
     QCOMPARE(error, "The file " + path + " cannot be written.");
     QVERIFY(!QFile::exists(path));
+}
+
+void PdfTest::valuesPrintWhole_data() {
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<QString>("field"); // empty: the report's title value
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("quantity") << Report::Receive << "Qty"
+                              << "1500";
+    QTest::newRow("return number") << Report::ReturnItems << "TransNo"
+                                   << "RNO-0002";
+    QTest::newRow("issue quantity") << Report::ItemOut << "Qty"
+                                    << "12500";
+    QTest::newRow("date") << Report::Receive << "DateReceived"
+                          << "12/31/2026";
+    QTest::newRow("item description")
+        << Report::Items << "ItemDescription"
+        << "PRINTER INK CARTRIDGE HP-678 BLACK/TRI-COLOR COMBO-PACK FOR DESKJET-2645 "
+           "INK-ADVANTAGE PRINTERS, HIGH-YIELD, 2-PACK";
+    QTest::newRow("received description")
+        << Report::Receive << "Description"
+        << "LCD-MONITOR 19-INCH WIDE-SCREEN WITH BUILT-IN SPEAKERS/STAND, TWO-YEAR WARRANTY";
+    QTest::newRow("title value")
+        << Report::Items << ""
+        << "CORVANE SCHOOL AND OFFICE SUPPLIES TRADING, PRINTING, BOOKBINDING AND GENERAL "
+           "MERCHANDISE DISTRIBUTION";
+}
+
+// Numbers, codes, dates and the words of a long text are printed whole, each word where a
+// reader of the file finds it in one piece.
+void PdfTest::valuesPrintWhole() {
+    QFETCH(Report, report);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    reports::ReportDesign design = reports::reportDesign(report);
+    reports::Recordset rows({field.isEmpty() ? "none" : field});
+    rows.append(QStringList{field.isEmpty() ? QString() : value});
+    if (field.isEmpty())
+        QVERIFY(design.setCaption(*reports::titleValueLabel(report), value));
+    reports::ReportDocument document(std::move(design), std::move(rows), "today");
+    QVERIFY(document.layOut());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QString error;
+    QVERIFY2(reports::printToPdf(document, path, &error), qPrintable(error));
+
+    const QStringList words = pdfWords(path);
+    for (const QString& word : value.split(u' '))
+        QVERIFY2(words.contains(word), qPrintable(word + " in " + words.join(u' ')));
+}
+
+// A code longer than a whole line of its column, even narrowed, is the one value that breaks;
+// it breaks after its hyphens.
+void PdfTest::codeLongerThanALineBreaksAfterItsHyphens() {
+    const QString code = "qzx-lcdmonitor-syncmaster-940nw-black-19inch-widescreen";
+    reports::Recordset rows({"Description"});
+    rows.append(QStringList{code});
+    reports::ReportDocument document(reports::reportDesign(Report::Receive), std::move(rows),
+                                     "today");
+    QVERIFY(document.layOut());
+    QVERIFY(document.bands(0, "Section1").front()->height > document.design().Section1.height);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QString error;
+    QVERIFY2(reports::printToPdf(document, path, &error), qPrintable(error));
+
+    QStringList pieces;
+    for (const QString& word : pdfWords(path))
+        if (word.size() > 3 && code.contains(word))
+            pieces << word;
+    QVERIFY2(pieces.size() >= 2, qPrintable(pieces.join(u' ')));
+    QCOMPARE(pieces.join(""), code);
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+        QVERIFY2(pieces[i].endsWith(u'-'), qPrintable(pieces.join(u' ')));
 }
 
 QTEST_MAIN(PdfTest)

@@ -1,0 +1,140 @@
+#include "reports/TextFit.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace reports {
+
+namespace {
+
+// How far a word is narrowed before it breaks, in percent.
+constexpr int narrowestWord = 60;
+
+bool isBlank(QChar c) {
+    return c == u' ';
+}
+
+// The stretch that narrows a text of the width into the room; 100 when it fits already.
+int stretchInto(double width, double room) {
+    if (width <= room)
+        return 100;
+    return static_cast<int>(std::floor(100 * room / width));
+}
+
+// The length of the longest start of a text that fits the width; at least one character.
+qsizetype fittingStart(const ReportFont& font, QStringView text, double width) {
+    qsizetype length = 1;
+    if (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        length = 2;
+    while (length < text.size()) {
+        qsizetype next = length + 1;
+        if (next < text.size() && text[length].isHighSurrogate() && text[next].isLowSurrogate())
+            ++next;
+        if (font.width(text.first(next)) > width)
+            break;
+        length = next;
+    }
+    // A code breaks after one of its hyphens or slashes where it can.
+    if (length < text.size()) {
+        const qsizetype mark =
+            std::max(text.first(length).lastIndexOf(u'-'), text.first(length).lastIndexOf(u'/'));
+        if (mark > 0)
+            length = mark + 1;
+    }
+    return length;
+}
+
+// Breaks one paragraph into lines of the width: at its blanks, and inside a word only when the
+// word alone is longer than a line. The blanks where a line breaks belong to no line.
+void wrapParagraph(const ReportFont& font, QStringView paragraph, double width,
+                   std::vector<QStringView>& lines) {
+    const std::size_t before = lines.size();
+    const qsizetype size = paragraph.size();
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = 0; // after the last word on the line
+    bool hasWord = false;
+    qsizetype at = 0;
+    while (at < size) {
+        qsizetype wordStart = at;
+        while (wordStart < size && isBlank(paragraph[wordStart]))
+            ++wordStart;
+        if (wordStart == size)
+            break;
+        qsizetype wordEnd = wordStart;
+        while (wordEnd < size && !isBlank(paragraph[wordEnd]))
+            ++wordEnd;
+        if (font.width(paragraph.sliced(lineStart, wordEnd - lineStart)) <= width) {
+            lineEnd = wordEnd;
+            hasWord = true;
+            at = wordEnd;
+        } else if (hasWord) {
+            // The word starts the next line.
+            lines.push_back(paragraph.sliced(lineStart, lineEnd - lineStart));
+            lineStart = wordStart;
+            hasWord = false;
+            at = wordStart;
+        } else {
+            // A word longer than a whole line: as much of it as fits, the rest below.
+            const qsizetype length =
+                fittingStart(font, paragraph.sliced(lineStart, wordEnd - lineStart), width);
+            lines.push_back(paragraph.sliced(lineStart, length));
+            lineStart += length;
+            at = lineStart;
+        }
+    }
+    if (hasWord || lines.size() == before)
+        lines.push_back(paragraph.sliced(lineStart, hasWord ? lineEnd - lineStart : 0));
+}
+
+} // namespace
+
+QFont twipsFont(const QFont& font) {
+    QFont sized(font);
+    // A twip is a twentieth of a point.
+    sized.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 20)));
+    sized.setHintingPreference(QFont::PreferNoHinting);
+    sized.setKerning(false);
+    sized.setStyleStrategy(QFont::PreferNoShaping);
+    return sized;
+}
+
+ReportFont::ReportFont(const QFont& font) : font_(font), metrics_(font) {}
+
+double ReportFont::width(QStringView text) const {
+    return metrics_.horizontalAdvance(text.toString());
+}
+
+FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
+                   const QRectF& column) {
+    FittedText fitted{box, 100, {}, font.metrics().height()};
+    const bool oneParagraph = !text.contains(u'\n');
+    if (oneParagraph) {
+        const double width = font.width(text);
+        if (width > box.width()) {
+            fitted.area = column;
+            fitted.stretch = stretchInto(width, column.width());
+        }
+        if (fitted.stretch >= narrowestStretch) {
+            fitted.lines.push_back(text);
+            return fitted;
+        }
+    }
+    fitted.area = column;
+    double longestWord = 0;
+    for (const QStringView paragraph : text.tokenize(u'\n'))
+        for (const QStringView word : paragraph.tokenize(u' ', Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, font.width(word));
+    const int stretch = stretchInto(longestWord, column.width());
+    fitted.stretch = stretch >= narrowestWord ? stretch : 100;
+    const double lineWidth = column.width() * 100 / fitted.stretch;
+    for (QStringView paragraph : text.tokenize(u'\n')) {
+        if (paragraph.endsWith(u'\r'))
+            paragraph.chop(1);
+        wrapParagraph(font, paragraph, lineWidth, fitted.lines);
+    }
+    return fitted;
+}
+
+} // namespace reports

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QStringView>
+
+#include <vector>
+
+namespace reports {
+
+// The font a control's text is measured and painted with, sized in twips. Its text is laid out
+// glyph by glyph, without kerning or ligatures, so it is painted exactly as wide as measured.
+QFont twipsFont(const QFont& font);
+
+// A font sized in twips, with its metrics.
+class ReportFont {
+public:
+    explicit ReportFont(const QFont& font);
+
+    const QFont& font() const { return font_; }
+    const QFontMetricsF& metrics() const { return metrics_; }
+    // The advance of a text on one line.
+    double width(QStringView text) const;
+
+private:
+    QFont font_;
+    QFontMetricsF metrics_;
+};
+
+// How far a text is narrowed to stay on one line, in percent.
+constexpr int narrowestStretch = 75;
+
+// How a growing text stands in its box: the lines it is broken into, the room they stand in
+// and how far its font is narrowed.
+struct FittedText {
+    QRectF area; // the lines stand one under the other from its top, aligned in its width
+    int stretch = 100;
+    std::vector<QStringView> lines;
+    double lineHeight = 0;
+
+    double height() const { return static_cast<double>(lines.size()) * lineHeight; }
+};
+
+// Fits a text into its box's room or, wider, its column's. A text that fits its box stands there
+// on one line. One that does not uses its column: on one line, narrowed down to the narrowest
+// stretch; failing that, wrapped at its blanks and at its line breaks, narrowed further if that
+// keeps its longest word whole. Only a word longer than a whole line breaks inside, after a
+// hyphen or slash where it can. The lines view the text.
+FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
+                   const QRectF& column);
+
+} // namespace reports
