@@ -194,7 +194,8 @@ void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
     QFont narrowed = sized.font();
     if (fit.stretch != 100)
         narrowed.setStretch(fit.stretch);
-    painter.setFont(narrowed);
+    if (painter.font() != narrowed)
+        painter.setFont(narrowed);
     painter.setPen(control.foreColor);
     // Lines a row cut at the page footer has no room for stay inside the box.
     const bool cut = fit.area.top() + fit.height() > box.bottom() + 1;
@@ -247,6 +248,8 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
     if (page < 0 || page >= pageCount())
         return;
     for (const PlacedBand& band : pages_[static_cast<std::size_t>(page)].bands) {
+        // Shapes, lines, pictures and fills first, then the texts over them, so the pen changes
+        // between lines and texts once per band rather than once per column.
         for (const ReportControl& control : band.section->controls) {
             const QRect box = placed(band, control);
             switch (control.kind) {
@@ -267,19 +270,23 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
                 painter.drawImage(box, image(control.picture));
                 break;
             case ControlKind::Label:
-            case ControlKind::TextBox: {
+            case ControlKind::TextBox:
                 if (control.backColor)
                     painter.fillRect(box, *control.backColor);
-                const QString value = text(page, band, control);
-                if (value.isEmpty())
-                    break;
-                if (control.canGrow)
-                    paintFitted(painter, fitted(control, value, box), control, box);
-                else
-                    paintNarrowed(painter, value, control, box);
                 break;
             }
-            }
+        }
+        for (const ReportControl& control : band.section->controls) {
+            if (control.kind != ControlKind::Label && control.kind != ControlKind::TextBox)
+                continue;
+            const QString value = text(page, band, control);
+            if (value.isEmpty())
+                continue;
+            const QRect box = placed(band, control);
+            if (control.canGrow)
+                paintFitted(painter, fitted(control, value, box), control, box);
+            else
+                paintNarrowed(painter, value, control, box);
         }
     }
 }

@@ -100,10 +100,22 @@ QFont twipsFont(const QFont& font) {
     return sized;
 }
 
-ReportFont::ReportFont(const QFont& font) : font_(font), metrics_(font) {}
+ReportFont::ReportFont(const QFont& font) : font_(font), metrics_(font) {
+    advances_.fill(-1);
+}
 
 double ReportFont::width(QStringView text) const {
-    return metrics_.horizontalAdvance(text.toString());
+    double sum = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= simpleEnd || code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD)
+            return metrics_.horizontalAdvance(text.toString());
+        double& advance = advances_[code];
+        if (advance < 0)
+            advance = metrics_.horizontalAdvance(c);
+        sum += advance;
+    }
+    return sum;
 }
 
 FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,

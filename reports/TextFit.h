@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 namespace reports {
@@ -13,7 +14,9 @@ namespace reports {
 // glyph by glyph, without kerning or ligatures, so it is painted exactly as wide as measured.
 QFont twipsFont(const QFont& font);
 
-// A font sized in twips, with its metrics.
+// A font sized in twips, with its metrics. Each character of the Latin alphabets is measured
+// once; a text of them is as wide as its characters' advances together. Any other text is laid
+// out to be measured.
 class ReportFont {
 public:
     explicit ReportFont(const QFont& font);
@@ -24,8 +27,14 @@ public:
     double width(QStringView text) const;
 
 private:
+    // Characters below this one, but for controls and the soft hyphen, have advances of their
+    // own: no marks, no scripts that need shaping.
+    static constexpr char16_t simpleEnd = 0x0300;
+
     QFont font_;
     QFontMetricsF metrics_;
+    // Advances of the simple characters, measured on first use; negative until then.
+    mutable std::array<double, simpleEnd> advances_;
 };
 
 // How far a text is narrowed to stay on one line, in percent.
