@@ -16,13 +16,6 @@ bool isBlank(QChar c) {
     return c == u' ';
 }
 
-// The stretch that narrows a text of the width into the room; 100 when it fits already.
-int stretchInto(double width, double room) {
-    if (width <= room)
-        return 100;
-    return static_cast<int>(std::floor(100 * room / width));
-}
-
 // The length of the longest start of a text that fits the width; at least one character.
 qsizetype fittingStart(const ReportFont& font, QStringView text, double width) {
     qsizetype length = 1;
@@ -118,33 +111,65 @@ double ReportFont::width(QStringView text) const {
     return sum;
 }
 
+const ReportFont& ReportFont::narrowed(int stretch) const {
+    if (stretch == 100)
+        return *this;
+    std::unique_ptr<ReportFont>& found = narrowed_[stretch];
+    if (!found) {
+        QFont font(font_);
+        font.setStretch(stretch);
+        found = std::make_unique<ReportFont>(font);
+    }
+    return *found;
+}
+
+const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStringView>& texts,
+                                double width, int narrowest) {
+    double widest = 0;
+    for (const QStringView text : texts)
+        widest = std::max(widest, font.width(text));
+    if (widest <= width)
+        return &font;
+    auto fits = [&](const ReportFont& narrowed) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](QStringView text) { return narrowed.width(text) <= width; });
+    };
+    for (int stretch = static_cast<int>(std::floor(100 * width / widest)); stretch >= narrowest;
+         --stretch) {
+        const ReportFont& narrowed = font.narrowed(stretch);
+        if (fits(narrowed))
+            return &narrowed;
+    }
+    return nullptr;
+}
+
 FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
                    const QRectF& column) {
-    FittedText fitted{box, 100, {}, font.metrics().height()};
-    const bool oneParagraph = !text.contains(u'\n');
-    if (oneParagraph) {
-        const double width = font.width(text);
-        if (width > box.width()) {
-            fitted.area = column;
-            fitted.stretch = stretchInto(width, column.width());
+    FittedText fitted{box, &font, {}, font.metrics().height()};
+    if (!text.contains(u'\n')) {
+        if (font.width(text) <= box.width()) {
+            fitted.lines.push_back(text);
+            return fitted;
         }
-        if (fitted.stretch >= narrowestStretch) {
+        fitted.area = column;
+        if (const ReportFont* narrowed =
+                narrowedToFit(font, {text}, column.width(), narrowestStretch)) {
+            fitted.font = narrowed;
             fitted.lines.push_back(text);
             return fitted;
         }
     }
     fitted.area = column;
-    double longestWord = 0;
+    std::vector<QStringView> words;
     for (const QStringView paragraph : text.tokenize(u'\n'))
         for (const QStringView word : paragraph.tokenize(u' ', Qt::SkipEmptyParts))
-            longestWord = std::max(longestWord, font.width(word));
-    const int stretch = stretchInto(longestWord, column.width());
-    fitted.stretch = stretch >= narrowestWord ? stretch : 100;
-    const double lineWidth = column.width() * 100 / fitted.stretch;
+            words.push_back(word);
+    const ReportFont* narrowed = narrowedToFit(font, words, column.width(), narrowestWord);
+    fitted.font = narrowed ? narrowed : &font;
     for (QStringView paragraph : text.tokenize(u'\n')) {
         if (paragraph.endsWith(u'\r'))
             paragraph.chop(1);
-        wrapParagraph(font, paragraph, lineWidth, fitted.lines);
+        wrapParagraph(*fitted.font, paragraph, column.width(), fitted.lines);
     }
     return fitted;
 }

@@ -6,6 +6,8 @@
 #include <QStringView>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace reports {
@@ -25,6 +27,9 @@ public:
     const QFontMetricsF& metrics() const { return metrics_; }
     // The advance of a text on one line.
     double width(QStringView text) const;
+    // This font narrowed to a stretch in percent, made once. A family may narrow into a
+    // condensed face of its own, so a narrowed text is measured in the narrowed font.
+    const ReportFont& narrowed(int stretch) const;
 
 private:
     // Characters below this one, but for controls and the soft hyphen, have advances of their
@@ -35,16 +40,23 @@ private:
     QFontMetricsF metrics_;
     // Advances of the simple characters, measured on first use; negative until then.
     mutable std::array<double, simpleEnd> advances_;
+    mutable std::map<int, std::unique_ptr<ReportFont>> narrowed_;
 };
 
 // How far a text is narrowed to stay on one line, in percent.
 constexpr int narrowestStretch = 75;
 
+// The font narrowed as little as it takes for each of the texts to fit the width, down to the
+// narrowest stretch given; the font itself when they fit already, none when even the narrowest
+// is too wide.
+const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStringView>& texts,
+                                double width, int narrowest);
+
 // How a growing text stands in its box: the lines it is broken into, the room they stand in
-// and how far its font is narrowed.
+// and the font, narrowed or not, they are painted in.
 struct FittedText {
     QRectF area; // the lines stand one under the other from its top, aligned in its width
-    int stretch = 100;
+    const ReportFont* font = nullptr;
     std::vector<QStringView> lines;
     double lineHeight = 0;
 

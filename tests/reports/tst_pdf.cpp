@@ -20,6 +20,8 @@ private slots:
     void valuesPrintWhole_data();
     void valuesPrintWhole();
     void codeLongerThanALineBreaksAfterItsHyphens();
+    void narrowedValueStaysInItsColumn_data();
+    void narrowedValueStaysInItsColumn();
 };
 
 namespace {
@@ -39,6 +41,22 @@ QStringList pdfPages(const QString& path) {
 // The words of a PDF file's text, as pdftotext reads it.
 QStringList pdfWords(const QString& path) {
     return pdfPages(path).join(u' ').split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+// Where pdftotext finds each word of a PDF file's first page: its left and right edges, in
+// twips.
+QList<std::tuple<QString, double, double>> pdfWordEdges(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-l", "1", path, "-"});
+    pdftotext.waitForFinished(30000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QList<std::tuple<QString, double, double>> words;
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (const QRegularExpressionMatch& match : word.globalMatch(html))
+        words.append({match.captured(3), match.captured(1).toDouble() * 20,
+                      match.captured(2).toDouble() * 20});
+    return words;
 }
 
 } // namespace
@@ -207,6 +225,55 @@ void PdfTest::codeLongerThanALineBreaksAfterItsHyphens() {
     QCOMPARE(pieces.join(""), code);
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
         QVERIFY2(pieces[i].endsWith(u'-'), qPrintable(pieces.join(u' ')));
+}
+
+void PdfTest::narrowedValueStaysInItsColumn_data() {
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    // Verdana narrows into a condensed face of its own.
+    QTest::newRow("Verdana") << Report::Items << "ItemDescription"
+                             << "SAMSUNG MONITOR LCD 19 INCH WIDE SCREEN";
+    QTest::newRow("Arial") << Report::Receive << "RecievedBy"
+                           << "RODRIGUEZ, ANA R.";
+}
+
+// A value narrowed to stay on one line is painted as narrow as it was measured: every word of it
+// between its column's lines.
+void PdfTest::narrowedValueStaysInItsColumn() {
+    QFETCH(Report, report);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    reports::Recordset rows({field});
+    rows.append(QStringList{value});
+    reports::ReportDocument document(reports::reportDesign(report), std::move(rows), "today");
+    QVERIFY(document.layOut());
+    const reports::PlacedBand& row = *document.bands(0, "Section1").front();
+    QCOMPARE(row.height, document.design().Section1.height);
+    const reports::ReportControl& box = *document.design().Section1.control("txt" + field);
+    const int columnLeft = document.design().leftMargin + box.columnLeft;
+    const int columnRight = columnLeft + box.columnWidth;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QString error;
+    QVERIFY2(reports::printToPdf(document, path, &error), qPrintable(error));
+
+    const QStringList words = value.split(u' ');
+    int found = 0;
+    for (const auto& [word, left, right] : pdfWordEdges(path)) {
+        if (!words.contains(word))
+            continue;
+        ++found;
+        QVERIFY2(left >= columnLeft && right <= columnRight,
+                 qPrintable(QString("%1: %2 to %3 in %4 to %5")
+                                .arg(word)
+                                .arg(left)
+                                .arg(right)
+                                .arg(columnLeft)
+                                .arg(columnRight)));
+    }
+    QCOMPARE(found, words.size());
 }
 
 QTEST_MAIN(PdfTest)
