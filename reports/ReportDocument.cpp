@@ -190,8 +190,6 @@ const QImage& ReportDocument::image(const QString& resource) const {
 
 void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
                                  const ReportControl& control, const QRect& box) const {
-    if (painter.font() != fit.font->font())
-        painter.setFont(fit.font->font());
     painter.setPen(control.foreColor);
     // Lines a row cut at the page footer has no room for stay inside the box.
     const bool cut = fit.area.top() + fit.height() > box.bottom() + 1;
@@ -208,7 +206,7 @@ void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
             left += (fit.area.width() - width) / 2;
         else if (alignment & Qt::AlignRight)
             left = fit.area.right() - width;
-        painter.drawText(QPointF(left, baseline), line.toString());
+        fit.font->paint(painter, QPointF(left, baseline), line);
         baseline += fit.lineHeight;
     }
     if (cut)

@@ -1,5 +1,7 @@
 #include "reports/TextFit.h"
 
+#include <QGlyphRun>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -93,22 +95,65 @@ QFont twipsFont(const QFont& font) {
     return sized;
 }
 
-ReportFont::ReportFont(const QFont& font) : font_(font), metrics_(font) {
+ReportFont::ReportFont(const QFont& font)
+    : font_(font), metrics_(font), raw_(QRawFont::fromFont(font)) {
     advances_.fill(-1);
+    glyphs_.fill(unknownGlyph);
+}
+
+bool ReportFont::isSimple(char16_t code) {
+    return code < simpleEnd && code >= 0x20 && (code < 0x7F || code >= 0xA0) && code != 0xAD;
+}
+
+double ReportFont::advance(char16_t code) const {
+    double& advance = advances_[code];
+    if (advance < 0)
+        advance = metrics_.horizontalAdvance(QChar(code));
+    return advance;
+}
+
+quint32 ReportFont::glyph(char16_t code) const {
+    quint32& glyph = glyphs_[code];
+    if (glyph == unknownGlyph) {
+        const QList<quint32> found = raw_.glyphIndexesForString(QString(QChar(code)));
+        glyph = found.size() == 1 ? found.front() : 0;
+    }
+    return glyph;
 }
 
 double ReportFont::width(QStringView text) const {
     double sum = 0;
     for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code >= simpleEnd || code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD)
+        if (!isSimple(c.unicode()))
             return metrics_.horizontalAdvance(text.toString());
-        double& advance = advances_[code];
-        if (advance < 0)
-            advance = metrics_.horizontalAdvance(c);
-        sum += advance;
+        sum += advance(c.unicode());
     }
     return sum;
+}
+
+void ReportFont::paint(QPainter& painter, const QPointF& origin, QStringView text) const {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    double left = 0;
+    for (const QChar c : text) {
+        const quint32 index = isSimple(c.unicode()) ? glyph(c.unicode()) : 0;
+        if (index == 0) {
+            if (painter.font() != font_)
+                painter.setFont(font_);
+            painter.drawText(origin, text.toString());
+            return;
+        }
+        glyphs.push_back(index);
+        positions.push_back(QPointF(left, 0));
+        left += advance(c.unicode());
+    }
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(origin, run);
 }
 
 const ReportFont& ReportFont::narrowed(int stretch) const {

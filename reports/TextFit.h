@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QRectF>
 #include <QStringView>
 
@@ -9,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace reports {
 
@@ -27,6 +30,10 @@ public:
     const QFontMetricsF& metrics() const { return metrics_; }
     // The advance of a text on one line.
     double width(QStringView text) const;
+    // Paints a text on one line in the painter's pen, from the left end of its baseline: glyph
+    // by glyph at the advances measured or, when it has other characters or ones the font lacks,
+    // laid out in this font.
+    void paint(QPainter& painter, const QPointF& origin, QStringView text) const;
     // This font narrowed to a stretch in percent, made once. A family may narrow into a
     // condensed face of its own, so a narrowed text is measured in the narrowed font.
     const ReportFont& narrowed(int stretch) const;
@@ -35,11 +42,18 @@ private:
     // Characters below this one, but for controls and the soft hyphen, have advances of their
     // own: no marks, no scripts that need shaping.
     static constexpr char16_t simpleEnd = 0x0300;
+    static bool isSimple(char16_t code);
+    static constexpr quint32 unknownGlyph = 0xFFFFFFFF;
+
+    double advance(char16_t code) const;
+    quint32 glyph(char16_t code) const;
 
     QFont font_;
     QFontMetricsF metrics_;
-    // Advances of the simple characters, measured on first use; negative until then.
+    QRawFont raw_;
+    // Advances and glyphs of the simple characters, found on first use.
     mutable std::array<double, simpleEnd> advances_;
+    mutable std::array<quint32, simpleEnd> glyphs_;
     mutable std::map<int, std::unique_ptr<ReportFont>> narrowed_;
 };
 

@@ -173,6 +173,11 @@ void PdfTest::valuesPrintWhole_data() {
     QTest::newRow("received description")
         << Report::Receive << "Description"
         << "LCD-MONITOR 19-INCH WIDE-SCREEN WITH BUILT-IN SPEAKERS/STAND, TWO-YEAR WARRANTY";
+    // Letters beyond ASCII, and a sign measured and painted by laying it out.
+    QTest::newRow("accented name") << Report::Receive << "RecievedBy"
+                                   << "PEÑA, JOSÉ";
+    QTest::newRow("euro sign") << Report::Supplier << "Address"
+                               << "DEPOSIT €1,500 PAID";
     QTest::newRow("title value")
         << Report::Items << ""
         << "CORVANE SCHOOL AND OFFICE SUPPLIES TRADING, PRINTING, BOOKBINDING AND GENERAL "
