@@ -70,6 +70,9 @@ void wrapParagraph(const ReportFont& font, QStringView paragraph, double width,
             lineStart = wordStart;
             hasWord = false;
             at = wordStart;
+        } else if (lineStart < wordStart) {
+            // Blanks that start the paragraph give way before its first word does.
+            lineStart = wordStart;
         } else {
             // A word longer than a whole line: as much of it as fits, the rest below.
             const qsizetype length =
