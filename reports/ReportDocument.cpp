@@ -15,8 +15,6 @@ constexpr int textInset = 45;
 constexpr int textTop = 15;
 // Space between a value that uses its whole column and the column's lines.
 constexpr int columnInset = 30;
-// How far a text that cannot wrap is narrowed to fit its box, in percent.
-constexpr int narrowestStretch = 75;
 // The width of every line and outline: one pixel on the screen.
 constexpr int penWidth = 15;
 
@@ -192,12 +190,6 @@ const QImage& ReportDocument::image(const QString& resource) const {
 
 void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
                                  const ReportControl& control, const QRect& box) const {
-    const ReportFont& sized = font(control);
-    QFont narrowed = sized.font();
-    if (fit.stretch != 100)
-        narrowed.setStretch(fit.stretch);
-    if (painter.font() != narrowed)
-        painter.setFont(narrowed);
     painter.setPen(control.foreColor);
     // Lines a row cut at the page footer has no room for stay inside the box.
     const bool cut = fit.area.top() + fit.height() > box.bottom() + 1;
@@ -206,15 +198,15 @@ void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
         painter.setClipRect(box);
     }
     const Qt::Alignment alignment = control.alignment & Qt::AlignHorizontal_Mask;
-    double baseline = fit.area.top() + sized.metrics().ascent();
+    double baseline = fit.area.top() + font(control).metrics().ascent();
     for (const QStringView line : fit.lines) {
-        const double width = sized.width(line) * fit.stretch / 100;
+        const double width = fit.font->width(line);
         double left = fit.area.left();
         if (alignment & Qt::AlignHCenter)
             left += (fit.area.width() - width) / 2;
         else if (alignment & Qt::AlignRight)
             left = fit.area.right() - width;
-        painter.drawText(QPointF(left, baseline), line.toString());
+        fit.font->paint(painter, QPointF(left, baseline), line);
         baseline += fit.lineHeight;
     }
     if (cut)
@@ -224,18 +216,13 @@ void ReportDocument::paintFitted(QPainter& painter, const FittedText& fit,
 void ReportDocument::paintNarrowed(QPainter& painter, const QString& text,
                                    const ReportControl& control, const QRect& box) const {
     const ReportFont& sized = font(control);
-    QFont narrowed = sized.font();
     const QRectF inner = innerRect(box);
     // Text that cannot wrap is narrowed to fit its box, down to a limit, and cut at the box
     // beyond it rather than run into the next one.
-    bool cut = false;
-    const double width = sized.width(text);
-    if (width > inner.width()) {
-        const int stretch = static_cast<int>(100 * inner.width() / width);
-        narrowed.setStretch(std::max(stretch, narrowestStretch));
-        cut = stretch < narrowestStretch;
-    }
-    painter.setFont(narrowed);
+    const ReportFont* fitting = narrowedToFit(sized, {text}, inner.width(), narrowestStretch);
+    const bool cut = !fitting;
+    const ReportFont& painted = fitting ? *fitting : sized.narrowed(narrowestStretch);
+    painter.setFont(painted.font());
     painter.setPen(control.foreColor);
     if (cut) {
         painter.save();

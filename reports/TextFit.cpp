@@ -1,5 +1,7 @@
 #include "reports/TextFit.h"
 
+#include <QGlyphRun>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -9,18 +11,11 @@ namespace reports {
 
 namespace {
 
-// How far a value is narrowed before it wraps, or before a word of it breaks, in percent.
-constexpr int narrowestStretch = 60;
+// How far a word is narrowed before it breaks, in percent.
+constexpr int narrowestWord = 60;
 
 bool isBlank(QChar c) {
     return c == u' ';
-}
-
-// The stretch that narrows a text of the width into the room; 100 when it fits already.
-int stretchInto(double width, double room) {
-    if (width <= room)
-        return 100;
-    return static_cast<int>(std::floor(100 * room / width));
 }
 
 // The length of the longest start of a text that fits the width; at least one character.
@@ -35,6 +30,13 @@ qsizetype fittingStart(const ReportFont& font, QStringView text, double width) {
         if (font.width(text.first(next)) > width)
             break;
         length = next;
+    }
+    // A code breaks after one of its hyphens or slashes where it can.
+    if (length < text.size()) {
+        const qsizetype mark =
+            std::max(text.first(length).lastIndexOf(u'-'), text.first(length).lastIndexOf(u'/'));
+        if (mark > 0)
+            length = mark + 1;
     }
     return length;
 }
@@ -68,6 +70,9 @@ void wrapParagraph(const ReportFont& font, QStringView paragraph, double width,
             lineStart = wordStart;
             hasWord = false;
             at = wordStart;
+        } else if (lineStart < wordStart) {
+            // Blanks that start the paragraph give way before its first word does.
+            lineStart = wordStart;
         } else {
             // A word longer than a whole line: as much of it as fits, the rest below.
             const qsizetype length =
@@ -93,51 +98,126 @@ QFont twipsFont(const QFont& font) {
     return sized;
 }
 
-ReportFont::ReportFont(const QFont& font) : font_(font), metrics_(font) {
+ReportFont::ReportFont(const QFont& font)
+    : font_(font), metrics_(font), raw_(QRawFont::fromFont(font)) {
     advances_.fill(-1);
+    glyphs_.fill(unknownGlyph);
+}
+
+bool ReportFont::isSimple(char16_t code) {
+    return code < simpleEnd && code >= 0x20 && (code < 0x7F || code >= 0xA0) && code != 0xAD;
+}
+
+double ReportFont::advance(char16_t code) const {
+    double& advance = advances_[code];
+    if (advance < 0)
+        advance = metrics_.horizontalAdvance(QChar(code));
+    return advance;
+}
+
+quint32 ReportFont::glyph(char16_t code) const {
+    quint32& glyph = glyphs_[code];
+    if (glyph == unknownGlyph) {
+        const QList<quint32> found = raw_.glyphIndexesForString(QString(QChar(code)));
+        glyph = found.size() == 1 ? found.front() : 0;
+    }
+    return glyph;
 }
 
 double ReportFont::width(QStringView text) const {
     double sum = 0;
     for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code >= simpleEnd || code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD)
+        if (!isSimple(c.unicode()))
             return metrics_.horizontalAdvance(text.toString());
-        double& advance = advances_[code];
-        if (advance < 0)
-            advance = metrics_.horizontalAdvance(c);
-        sum += advance;
+        sum += advance(c.unicode());
     }
     return sum;
 }
 
+void ReportFont::paint(QPainter& painter, const QPointF& origin, QStringView text) const {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    double left = 0;
+    for (const QChar c : text) {
+        const quint32 index = isSimple(c.unicode()) ? glyph(c.unicode()) : 0;
+        if (index == 0) {
+            if (painter.font() != font_)
+                painter.setFont(font_);
+            painter.drawText(origin, text.toString());
+            return;
+        }
+        glyphs.push_back(index);
+        positions.push_back(QPointF(left, 0));
+        left += advance(c.unicode());
+    }
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(origin, run);
+}
+
+const ReportFont& ReportFont::narrowed(int stretch) const {
+    if (stretch == 100)
+        return *this;
+    std::unique_ptr<ReportFont>& found = narrowed_[stretch];
+    if (!found) {
+        QFont font(font_);
+        font.setStretch(stretch);
+        found = std::make_unique<ReportFont>(font);
+    }
+    return *found;
+}
+
+const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStringView>& texts,
+                                double width, int narrowest) {
+    double widest = 0;
+    for (const QStringView text : texts)
+        widest = std::max(widest, font.width(text));
+    if (widest <= width)
+        return &font;
+    auto fits = [&](const ReportFont& narrowed) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](QStringView text) { return narrowed.width(text) <= width; });
+    };
+    for (int stretch = static_cast<int>(std::floor(100 * width / widest)); stretch >= narrowest;
+         --stretch) {
+        const ReportFont& narrowed = font.narrowed(stretch);
+        if (fits(narrowed))
+            return &narrowed;
+    }
+    return nullptr;
+}
+
 FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
                    const QRectF& column) {
-    FittedText fitted{box, 100, {}, font.metrics().height()};
-    const bool oneParagraph = !text.contains(u'\n');
-    if (oneParagraph) {
-        const double width = font.width(text);
-        if (width > box.width()) {
-            fitted.area = column;
-            fitted.stretch = stretchInto(width, column.width());
+    FittedText fitted{box, &font, {}, font.metrics().height()};
+    if (!text.contains(u'\n')) {
+        if (font.width(text) <= box.width()) {
+            fitted.lines.push_back(text);
+            return fitted;
         }
-        if (fitted.stretch >= narrowestStretch) {
+        fitted.area = column;
+        if (const ReportFont* narrowed =
+                narrowedToFit(font, {text}, column.width(), narrowestStretch)) {
+            fitted.font = narrowed;
             fitted.lines.push_back(text);
             return fitted;
         }
     }
     fitted.area = column;
-    double longestWord = 0;
+    std::vector<QStringView> words;
     for (const QStringView paragraph : text.tokenize(u'\n'))
         for (const QStringView word : paragraph.tokenize(u' ', Qt::SkipEmptyParts))
-            longestWord = std::max(longestWord, font.width(word));
-    const int stretch = stretchInto(longestWord, column.width());
-    fitted.stretch = stretch >= narrowestStretch ? stretch : 100;
-    const double lineWidth = column.width() * 100 / fitted.stretch;
+            words.push_back(word);
+    const ReportFont* narrowed = narrowedToFit(font, words, column.width(), narrowestWord);
+    fitted.font = narrowed ? narrowed : &font;
     for (QStringView paragraph : text.tokenize(u'\n')) {
         if (paragraph.endsWith(u'\r'))
             paragraph.chop(1);
-        wrapParagraph(font, paragraph, lineWidth, fitted.lines);
+        wrapParagraph(*fitted.font, paragraph, column.width(), fitted.lines);
     }
     return fitted;
 }

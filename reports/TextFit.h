@@ -2,11 +2,16 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QRectF>
 #include <QStringView>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace reports {
 
@@ -25,23 +30,47 @@ public:
     const QFontMetricsF& metrics() const { return metrics_; }
     // The advance of a text on one line.
     double width(QStringView text) const;
+    // Paints a text on one line in the painter's pen, from the left end of its baseline: glyph
+    // by glyph at the advances measured or, when it has other characters or ones the font lacks,
+    // laid out in this font.
+    void paint(QPainter& painter, const QPointF& origin, QStringView text) const;
+    // This font narrowed to a stretch in percent, made once. A family may narrow into a
+    // condensed face of its own, so a narrowed text is measured in the narrowed font.
+    const ReportFont& narrowed(int stretch) const;
 
 private:
     // Characters below this one, but for controls and the soft hyphen, have advances of their
     // own: no marks, no scripts that need shaping.
     static constexpr char16_t simpleEnd = 0x0300;
+    static bool isSimple(char16_t code);
+    static constexpr quint32 unknownGlyph = 0xFFFFFFFF;
+
+    double advance(char16_t code) const;
+    quint32 glyph(char16_t code) const;
 
     QFont font_;
     QFontMetricsF metrics_;
-    // Advances of the simple characters, measured on first use; negative until then.
+    QRawFont raw_;
+    // Advances and glyphs of the simple characters, found on first use.
     mutable std::array<double, simpleEnd> advances_;
+    mutable std::array<quint32, simpleEnd> glyphs_;
+    mutable std::map<int, std::unique_ptr<ReportFont>> narrowed_;
 };
 
+// How far a text is narrowed to stay on one line, in percent.
+constexpr int narrowestStretch = 75;
+
+// The font narrowed as little as it takes for each of the texts to fit the width, down to the
+// narrowest stretch given; the font itself when they fit already, none when even the narrowest
+// is too wide.
+const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStringView>& texts,
+                                double width, int narrowest);
+
 // How a growing text stands in its box: the lines it is broken into, the room they stand in
-// and how far its font is narrowed.
+// and the font, narrowed or not, they are painted in.
 struct FittedText {
     QRectF area; // the lines stand one under the other from its top, aligned in its width
-    int stretch = 100;
+    const ReportFont* font = nullptr;
     std::vector<QStringView> lines;
     double lineHeight = 0;
 
@@ -49,10 +78,10 @@ struct FittedText {
 };
 
 // Fits a text into its box's room or, wider, its column's. A text that fits its box stands there
-// on one line. One that does not uses its column: on one line, narrowed as far as it must be;
-// failing that, wrapped at its blanks and at its line breaks, narrowed so its longest word fits
-// a line if it can be. Only a word longer than a whole line breaks inside. The lines view the
-// text.
+// on one line. One that does not uses its column: on one line, narrowed down to the narrowest
+// stretch; failing that, wrapped at its blanks and at its line breaks, narrowed further if that
+// keeps its longest word whole. Only a word longer than a whole line breaks inside, after a
+// hyphen or slash where it can. The lines view the text.
 FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
                    const QRectF& column);
 

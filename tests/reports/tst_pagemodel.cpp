@@ -252,6 +252,9 @@ void PageModelTest::valueUsesItsColumnBeforeItWraps_data() {
                                   << "INO-10000" << false;
     QTest::newRow("date") << Report::ReturnItems << "DateReturned"
                           << "12/31/2026" << false;
+    // Blanks before a value give way before it wraps.
+    QTest::newRow("quantity after blanks") << Report::Receive << "Qty"
+                                           << "          12345" << false;
     QTest::newRow("item code") << Report::Items << "ItemCode"
                                << "IC-000123-BLUE" << false;
     QTest::newRow("centred stock") << Report::Inventory << "StockOnHand"

@@ -19,6 +19,9 @@ private slots:
     void unwritableFileIsNamed();
     void valuesPrintWhole_data();
     void valuesPrintWhole();
+    void codeLongerThanALineBreaksAfterItsHyphens();
+    void narrowedValueStaysInItsColumn_data();
+    void narrowedValueStaysInItsColumn();
 };
 
 namespace {
@@ -38,6 +41,22 @@ QStringList pdfPages(const QString& path) {
 // The words of a PDF file's text, as pdftotext reads it.
 QStringList pdfWords(const QString& path) {
     return pdfPages(path).join(u' ').split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+// Where pdftotext finds each word of a PDF file's first page: its left and right edges, in
+// twips.
+QList<std::tuple<QString, double, double>> pdfWordEdges(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-l", "1", path, "-"});
+    pdftotext.waitForFinished(30000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QList<std::tuple<QString, double, double>> words;
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (const QRegularExpressionMatch& match : word.globalMatch(html))
+        words.append({match.captured(3), match.captured(1).toDouble() * 20,
+                      match.captured(2).toDouble() * 20});
+    return words;
 }
 
 } // namespace
@@ -154,6 +173,11 @@ void PdfTest::valuesPrintWhole_data() {
     QTest::newRow("received description")
         << Report::Receive << "Description"
         << "LCD-MONITOR 19-INCH WIDE-SCREEN WITH BUILT-IN SPEAKERS/STAND, TWO-YEAR WARRANTY";
+    // Letters beyond ASCII, and a sign measured and painted by laying it out.
+    QTest::newRow("accented name") << Report::Receive << "RecievedBy"
+                                   << "PEÑA, JOSÉ";
+    QTest::newRow("euro sign") << Report::Supplier << "Address"
+                               << "DEPOSIT €1,500 PAID";
     QTest::newRow("title value")
         << Report::Items << ""
         << "CORVANE SCHOOL AND OFFICE SUPPLIES TRADING, PRINTING, BOOKBINDING AND GENERAL "
@@ -181,6 +205,80 @@ void PdfTest::valuesPrintWhole() {
     const QStringList words = pdfWords(path);
     for (const QString& word : value.split(u' '))
         QVERIFY2(words.contains(word), qPrintable(word + " in " + words.join(u' ')));
+}
+
+// A code longer than a whole line of its column, even narrowed, is the one value that breaks;
+// it breaks after its hyphens.
+void PdfTest::codeLongerThanALineBreaksAfterItsHyphens() {
+    const QString code = "qzx-lcdmonitor-syncmaster-940nw-black-19inch-widescreen";
+    reports::Recordset rows({"Description"});
+    rows.append(QStringList{code});
+    reports::ReportDocument document(reports::reportDesign(Report::Receive), std::move(rows),
+                                     "today");
+    QVERIFY(document.layOut());
+    QVERIFY(document.bands(0, "Section1").front()->height > document.design().Section1.height);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QString error;
+    QVERIFY2(reports::printToPdf(document, path, &error), qPrintable(error));
+
+    QStringList pieces;
+    for (const QString& word : pdfWords(path))
+        if (word.size() > 3 && code.contains(word))
+            pieces << word;
+    QVERIFY2(pieces.size() >= 2, qPrintable(pieces.join(u' ')));
+    QCOMPARE(pieces.join(""), code);
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+        QVERIFY2(pieces[i].endsWith(u'-'), qPrintable(pieces.join(u' ')));
+}
+
+void PdfTest::narrowedValueStaysInItsColumn_data() {
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    // Verdana narrows into a condensed face of its own.
+    QTest::newRow("Verdana") << Report::Items << "ItemDescription"
+                             << "SAMSUNG MONITOR LCD 19 INCH WIDE SCREEN";
+    QTest::newRow("Arial") << Report::Receive << "RecievedBy"
+                           << "RODRIGUEZ, ANA R.";
+}
+
+// A value narrowed to stay on one line is painted as narrow as it was measured: every word of it
+// between its column's lines.
+void PdfTest::narrowedValueStaysInItsColumn() {
+    QFETCH(Report, report);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    reports::Recordset rows({field});
+    rows.append(QStringList{value});
+    reports::ReportDocument document(reports::reportDesign(report), std::move(rows), "today");
+    QVERIFY(document.layOut());
+    const reports::PlacedBand& row = *document.bands(0, "Section1").front();
+    QCOMPARE(row.height, document.design().Section1.height);
+    const reports::ReportControl& box = *document.design().Section1.control("txt" + field);
+    const int columnLeft = document.design().leftMargin + box.columnLeft;
+    const int columnRight = columnLeft + box.columnWidth;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QString error;
+    QVERIFY2(reports::printToPdf(document, path, &error), qPrintable(error));
+
+    const QStringList words = value.split(u' ');
+    int found = 0;
+    for (const auto& [word, left, right] : pdfWordEdges(path)) {
+        if (!words.contains(word))
+            continue;
+        ++found;
+        QVERIFY2(left >= columnLeft && right <= columnRight,
+                 qPrintable(QString("%1: %2 to %3 in %4 to %5")
+                                .arg(word)
+                                .arg(left)
+                                .arg(right)
+                                .arg(columnLeft)
+                                .arg(columnRight)));
+    }
+    QCOMPARE(found, words.size());
 }
 
 QTEST_MAIN(PdfTest)
