@@ -175,12 +175,7 @@ struct MixedRun : MovementFixture {
         if (open && !open->DataCombo1->isEnabled())
             closeWindow();
         auto& window = windowFor<stock::frmReceive>(dice);
-        // The supplier chosen by arrow keys: down, then up until it shows.
-        window.DataCombo1->setFocus();
-        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
-        for (int i = 0; i < 2 && window.DataCombo1->currentText() != "ACME"; ++i)
-            QTest::keyClick(window.DataCombo1, Qt::Key_Up);
-        pressEnter();
+        chooseSupplier(window);
         for (int i = 0; i < item.row; ++i)
             QTest::keyClick(window.DataGrid1, Qt::Key_Down);
         pressEnter();
@@ -204,18 +199,33 @@ struct MixedRun : MovementFixture {
             QCOMPARE(added[0][0].toString(), item.code);
             QCOMPARE(exactly(added[0][1].toDouble()), exactly(*quantity));
         }();
-        auto found = ledger.find(item.code);
-        if (found == ledger.end()) {
-            ledger[item.code] = {*quantity, 0, 0, *quantity};
-        } else {
-            found->second.additional = kept(found->second.additional + *quantity);
-            found->second.onHand = kept(found->second.onHand + *quantity);
-        }
+        postReceipt(item.code, *quantity);
         return true;
     }
 
+    // The supplier chosen by arrow keys (down, then up until it shows), then Enter, which
+    // focuses the item grid.
+    static void chooseSupplier(stock::frmReceive& window) {
+        window.DataCombo1->setFocus();
+        QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        for (int i = 0; i < 2 && window.DataCombo1->currentText() != "ACME"; ++i)
+            QTest::keyClick(window.DataCombo1, Qt::Key_Up);
+        pressEnter();
+    }
+
+    void postReceipt(const QString& code, double quantity) {
+        auto found = ledger.find(code);
+        if (found == ledger.end()) {
+            ledger[code] = {quantity, 0, 0, quantity};
+        } else {
+            found->second.additional = kept(found->second.additional + quantity);
+            found->second.onHand = kept(found->second.onHand + quantity);
+        }
+    }
+
     // A receipt of the log loaded, then Edit and a new quantity (or the one loaded) saved,
-    // or Back.
+    // or Back. Now and then another item is picked after the Edit: the save is then a new
+    // receipt of that item, and the loaded one stays as it was.
     bool correct(Dice& dice, QStringList& expected) {
         const int receipts = count("Receive");
         if (receipts == 0) {
@@ -224,10 +234,16 @@ struct MixedRun : MovementFixture {
         }
         const int logRow = dice.below(receipts);
         const bool back = dice.below(8) == 0;
-        const QString typed =
+        const bool otherItem = dice.below(3) == 0;
+        QString typed =
             dice.oneOf<QString>({"", "", "0.1", "2.5", "1500", "0.25", "-2.5", "4", "0.3"});
-        done << QString("correct log row %1 %2").arg(logRow).arg(back ? "back" : typed);
+        done << QString("correct log row %1 %2%3")
+                    .arg(logRow)
+                    .arg(back ? "back" : typed, otherItem ? " other item" : "");
         auto& window = windowFor<stock::frmReceive>(dice);
+        // The grid then shows the supplier's items to pick from after the Edit.
+        if (otherItem && window.DataCombo1->isEnabled())
+            chooseSupplier(window);
         const int opened = modals.opened;
         modals.handlers.enqueue([back](QDialog& options) {
             if (back)
@@ -256,6 +272,16 @@ struct MixedRun : MovementFixture {
             QCOMPARE(window.Label2->text(), code);
             QCOMPARE(window.Text1->text(), data::quantityText(oldQuantity));
         }();
+        if (otherItem) {
+            window.DataGrid1->setFocus();
+            QTest::keyClick(window.DataGrid1, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = dice.below(3); i > 0; --i)
+                QTest::keyClick(window.DataGrid1, Qt::Key_Down);
+            pressEnter();
+            if (typed.isEmpty())
+                typed = data::quantityText(oldQuantity);
+        }
+        const QString picked = window.Label2->text();
         if (typed.isEmpty()) {
             window.Text1->setFocus();
             pressEnter();
@@ -263,11 +289,30 @@ struct MixedRun : MovementFixture {
             QTest::mouseClick(window.Text1, Qt::LeftButton);
             typeEnter(typed);
         }
+        // A receipt stored as 0 ("00") loads as "0", which the quantity check refuses.
+        if ((typed.isEmpty() ? data::quantityText(oldQuantity) : typed) == "0") {
+            expected << invalidInput("Invalid input.!");
+            return false;
+        }
         if (!window.Command2->hasFocus())
             return failed("Save did not take the focus");
         pressEnter();
-        expected << updated;
         const double newQuantity = typed.isEmpty() ? oldQuantity : *stock::parseQuantity(typed);
+        if (picked != code) {
+            expected << complete;
+            [&] {
+                QCOMPARE(
+                    exactly(folder.scalar("SELECT Qty FROM Receive WHERE TransNo = ?", {transNo})
+                                .toDouble()),
+                    exactly(oldQuantity));
+                QCOMPARE(
+                    folder.scalar("SELECT ItemCode FROM Receive ORDER BY TransNo DESC").toString(),
+                    picked);
+            }();
+            postReceipt(picked, newQuantity);
+            return true;
+        }
+        expected << updated;
         [&] {
             QCOMPARE(exactly(folder.scalar("SELECT Qty FROM Receive WHERE TransNo = ?", {transNo})
                                  .toDouble()),
