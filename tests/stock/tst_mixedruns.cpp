@@ -38,11 +38,11 @@ double kept(double value) {
 }
 
 // Numbers compared exactly, and shown in full when they differ: QCOMPARE of two doubles would
-// allow a residue, and a list of doubles shows them rounded.
+// allow a residue, and a list of doubles shows them rounded. Minus zero is zero.
 QStringList exactly(const QList<double>& values) {
     QStringList texts;
     for (double value : values)
-        texts << QString::number(value, 'g', QLocale::FloatingPointShortest);
+        texts << QString::number(value == 0 ? 0.0 : value, 'g', QLocale::FloatingPointShortest);
     return texts;
 }
 QStringList exactly(double value) {
@@ -61,7 +61,7 @@ public:
     explicit Dice(std::uint64_t seed) : state_(seed) {}
     // 0 to n - 1.
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    template <typename T> const T& oneOf(const QList<T>& choices) {
+    template <typename T> T oneOf(const QList<T>& choices) {
         return choices[below(static_cast<int>(choices.size()))];
     }
 
