@@ -130,8 +130,9 @@ void MovementForm::setTabOrder(const std::vector<QWidget*>& order) {
 }
 
 void MovementForm::disableSave() {
+    // As by Tab, the text the box still holds is selected, so that typing replaces it.
     if (Command2->hasFocus() && entryStart_)
-        entryStart_->setFocus();
+        entryStart_->setFocus(Qt::TabFocusReason);
     Command2->setEnabled(false);
 }
 

@@ -143,8 +143,9 @@ protected:
     // Moves the focus through the controls in this order on Tab; the first is where an entry
     // starts.
     void setTabOrder(const std::vector<QWidget*>& order);
-    // Disables Save. Holding the focus, Save hands it to where the next entry starts, so that a
-    // further Enter begins an entry instead of reaching Back to Main.
+    // Disables Save. Holding the focus, Save hands it to where the next entry starts, its text
+    // selected, so that a further Enter begins an entry instead of reaching Back to Main and
+    // the next typing replaces the search it holds.
     void disableSave();
 
     const data::SignInState& state_;

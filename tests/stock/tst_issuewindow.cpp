@@ -245,6 +245,35 @@ private slots:
         QCOMPARE(window.DataCombo1->currentText(), QString("REYES"));
     }
 
+    // Enter on Save, stored or refused, leaves the item search focused with its text selected:
+    // the next description typed replaces the last one.
+    void nextSearchReplacesTheLast_data() {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("saved") << true;
+        QTest::newRow("refused: no employee") << false;
+    }
+    void nextSearchReplacesTheLast() {
+        QFETCH(bool, complete);
+        IssueWindow open;
+        open.addInventory("IC-0000", 10, 0);
+        open.addInventory("IC-0001", 10, 0);
+        frmOut& window = open.window;
+        pickItem(window, "PEN");
+        if (complete)
+            QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        pressEnter();
+        typeEnter("1");
+        QCOMPARE(QApplication::focusWidget(), window.Command2);
+        pressEnter();
+        QCOMPARE(open.messages.texts().size(), 1);
+
+        QCOMPARE(QApplication::focusWidget(), window.Text3);
+        QCOMPARE(window.Text3->selectedText(), QString("PEN"));
+        QTest::keyClicks(QApplication::focusWidget(), "PAP");
+        QCOMPARE(window.Text3->text(), QString("PAP"));
+        QCOMPARE(shownRows(*window.DataGrid1), QStringList{"IC-0001|PAPER|REAM"});
+    }
+
     // Save tests the quantity again: one raised after its acceptance is refused.
     void saveTestsTheQuantityAgain() {
         IssueWindow open;

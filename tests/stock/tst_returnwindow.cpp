@@ -168,6 +168,9 @@ private slots:
         QVERIFY(window.DataCombo1->currentText().isEmpty());
         QVERIFY(!window.Command2->isEnabled());
         QCOMPARE(shownRows(*window.DataGrid2).size(), 1);
+        // The item search is focused with its text selected, so that typing replaces it.
+        QCOMPARE(QApplication::focusWidget(), window.Text3);
+        QCOMPARE(window.Text3->selectedText(), QString("PENCIL"));
         window.Text1->setFocus();
         typeEnter("1");
         QCOMPARE(described(open.messages.last()), cannotReturn("Current Stock"));
