@@ -342,18 +342,16 @@ private slots:
         QCOMPARE(shownRows(*window.DataGrid1), QStringList{"IC-0002|GLUE|TUBE"});
     }
 
-    // The movement row and its posting are stored together or not at all. A refused write is
-    // told once, after the transaction has ended.
+    // The movement row and its posting are stored together or not at all. A refused write, or
+    // an item whose row has gone, is told once, after the transaction has ended.
     void failedPostingLeavesNoIssue_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("shown");
         const QString unsaved = "The issue could not be saved.\n"
                                 "Nothing was saved: the stock balance is unchanged.";
         QTest::newRow("the second write fails") << "write" << QStringList{"Database Error"};
-        QTest::newRow("the item's row is gone")
-            << "row gone" << QStringList{"Deduction Failed", "Save Data Failed"};
-        QTest::newRow("inventory emptied")
-            << "table emptied" << QStringList{"Deduction Failed", "Save Data Failed"};
+        QTest::newRow("the item's row is gone") << "row gone" << QStringList{"Deduction Failed"};
+        QTest::newRow("inventory emptied") << "table emptied" << QStringList{"Deduction Failed"};
     }
     void failedPostingLeavesNoIssue() {
         QFETCH(QString, failure);
@@ -379,10 +377,16 @@ private slots:
         for (const platform::Message& message : open.messages.messages)
             titles << message.title;
         QCOMPARE(titles, shown);
-        QVERIFY(writable.last());
+        QVERIFY(!writable.contains(false));
         if (failure == "write")
             QVERIFY(open.messages.last().text.endsWith("disk I/O error\n"
                                                        "None of the changes was kept."));
+        else
+            QCOMPARE(described(open.messages.last()),
+                     described(Icon::Exclamation, "Deduction Failed",
+                               "No item to Deduct.!\nThe issue could not be saved: the item has "
+                               "no row in the Inventory.\nNothing was saved: the stock balance "
+                               "is unchanged."));
         QVERIFY(!open.messages.texts().contains("Transaction Complete"));
         QCOMPARE(open.count("ItemOut"), 0);
         QVERIFY(window.DataGrid2->model()->rowCount() == 0);
