@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace platform {
 
@@ -75,6 +76,21 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange ||
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    // Once the window manager has finished the change it was asked for.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            return;
+        showNormal();
+        raise();
+        activateWindow();
+    });
 }
 
 QColor headingBandColour() {

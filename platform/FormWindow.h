@@ -19,7 +19,9 @@ enum class TitleBar {
 };
 
 // Base of every secondary window: a fixed dialog that Escape never closes and in which Enter
-// presses only the button that has the focus.
+// presses only the button that has the focus. It has no minimise or maximise box; a window
+// manager that offers them anyway (or minimises it with the window beneath) sees the window
+// return to its normal state, so that it never leaves the program without a window to type in.
 class FormWindow : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 // Colour of the heading band behind a window's title.

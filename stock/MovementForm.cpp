@@ -130,8 +130,9 @@ void MovementForm::setTabOrder(const std::vector<QWidget*>& order) {
 }
 
 void MovementForm::disableSave() {
+    // As by Tab, the text the box still holds is selected, so that typing replaces it.
     if (Command2->hasFocus() && entryStart_)
-        entryStart_->setFocus();
+        entryStart_->setFocus(Qt::TabFocusReason);
     Command2->setEnabled(false);
 }
 
@@ -189,7 +190,8 @@ bool MovementForm::inputsRead(data::Adodc& source) {
 }
 
 bool MovementForm::saveMovement(const std::function<bool()>& writeMovement,
-                                const std::function<Posting()>& post, const QString& unsaved) {
+                                const std::function<Posting()>& post,
+                                const NoInventoryRowRefusal& refusal) {
     {
         data::Transaction scope(*connection_);
         if (!scope.began() || !writeMovement())
@@ -201,15 +203,16 @@ bool MovementForm::saveMovement(const std::function<bool()>& writeMovement,
         if (posted == Posting::Failed)
             return false;
     }
-    platform::msgBox({unsaved, "The item has no row in the Inventory.",
-                      "Nothing was saved: the stock balance is unchanged."},
-                     platform::Icon::Critical, "Save Data Failed");
+    platform::msgBox(refusal.lines +
+                         QStringList{"Nothing was saved: the stock balance is unchanged."},
+                     refusal.icon, refusal.title);
     return false;
 }
 
 bool MovementForm::saveMovement(const std::vector<data::Assignment>& row,
-                                const std::function<Posting()>& post, const QString& unsaved) {
-    return saveMovement([&] { return Adodc2.AddNew(row); }, post, unsaved);
+                                const std::function<Posting()>& post,
+                                const NoInventoryRowRefusal& refusal) {
+    return saveMovement([&] { return Adodc2.AddNew(row); }, post, refusal);
 }
 
 } // namespace stock

@@ -5,6 +5,7 @@
 #include "data/Connection.h"
 #include "data/SignInState.h"
 #include "platform/FormWindow.h"
+#include "platform/MessageBox.h"
 #include "stock/Inventory.h"
 
 #include <QStringList>
@@ -51,6 +52,14 @@ struct MovementLog {
     QString orderBy;         // none: the order the rows were stored
     QString storedQuery;
     QStringList searchColumns;
+};
+
+// What a window tells when the item of a save has no row in the Inventory: its own lines,
+// icon and title, to which the line saying that nothing was saved is added.
+struct NoInventoryRowRefusal {
+    QStringList lines;
+    platform::Icon icon = platform::Icon::Critical;
+    QString title;
 };
 
 // The steps in which the saves of the stock windows differ. MovementForm::saveTransaction
@@ -132,19 +141,20 @@ protected:
     bool inputsRead(data::Adodc& source);
 
     // The movement row written and posted in one transaction: both are stored or neither.
-    // A failure of the database is shown once the transaction has been undone; an item
-    // without an Inventory row is told as `unsaved`, saying that nothing was saved.
+    // A failure of the database, or an item without an Inventory row (told by `refusal`), is
+    // shown once, after the transaction has been undone.
     bool saveMovement(const std::function<bool()>& writeMovement,
-                      const std::function<Posting()>& post, const QString& unsaved);
+                      const std::function<Posting()>& post, const NoInventoryRowRefusal& refusal);
     // The same with the movement row added through the log.
     bool saveMovement(const std::vector<data::Assignment>& row,
-                      const std::function<Posting()>& post, const QString& unsaved);
+                      const std::function<Posting()>& post, const NoInventoryRowRefusal& refusal);
 
     // Moves the focus through the controls in this order on Tab; the first is where an entry
     // starts.
     void setTabOrder(const std::vector<QWidget*>& order);
-    // Disables Save. Holding the focus, Save hands it to where the next entry starts, so that a
-    // further Enter begins an entry instead of reaching Back to Main.
+    // Disables Save. Holding the focus, Save hands it to where the next entry starts, its text
+    // selected, so that a further Enter begins an entry instead of reaching Back to Main and
+    // the next typing replaces the search it holds.
     void disableSave();
 
     const data::SignInState& state_;

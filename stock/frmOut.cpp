@@ -84,10 +84,7 @@ void frmOut::QtySearch() {
 }
 
 Posting frmOut::SaveInventory(double quantity) {
-    const Posting posting = postIssue(Adodc4.connection(), Label2->text(), quantity);
-    if (posting == Posting::NoInventoryRow)
-        platform::msgBox("No item to Deduct.!", platform::Icon::Exclamation, "Deduction Failed");
-    return posting;
+    return postIssue(Adodc4.connection(), Label2->text(), quantity);
 }
 
 void frmOut::clearFields() {
@@ -163,7 +160,11 @@ std::optional<QString> frmOut::storeIssue(double quantity) {
          {ItemOut::DateIssue, state_.WorkDate},
          {ItemOut::ReceivedBy, DataCombo1->currentText()},
          {ItemOut::ReleasedBy, state_.FullName}},
-        [&] { return SaveInventory(quantity); }, "The issue could not be saved.");
+        [&] { return SaveInventory(quantity); },
+        {{"No item to Deduct.!", "The issue could not be saved: the item has no row in the "
+                                 "Inventory."},
+         platform::Icon::Exclamation,
+         "Deduction Failed"});
     if (!saved)
         return std::nullopt;
     return "Transaction Complete";

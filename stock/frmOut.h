@@ -14,7 +14,7 @@ public:
 
     void QtySearch() override;
     // The issue posting of the quantity for the item in Label2; an item without a row is
-    // told to the user.
+    // told by the save, once its transaction has been undone.
     Posting SaveInventory(double quantity);
     void clearFields();
     void TransID_Autonum();

@@ -19,6 +19,12 @@ namespace Items = data::column::Items;
 namespace Receive = data::column::Receive;
 namespace Supplier = data::column::Supplier;
 
+NoInventoryRowRefusal unsavedReceipt(const QString& unsaved) {
+    return {{unsaved, "The item has no row in the Inventory."},
+            platform::Icon::Critical,
+            "Save Data Failed"};
+}
+
 const MovementLayout receiveLayout{
     .Label5 = {0, 0, 10695, 495},
     .Label7 = {120, 1440, 1575, 255},
@@ -232,7 +238,7 @@ std::optional<QString> frmReceive::storeReceipt(double quantity) {
                            ? Posting::Posted
                            : Posting::NoInventoryRow;
             },
-            "The receipt could not be corrected.");
+            unsavedReceipt("The receipt could not be corrected."));
     } else {
         saved = saveMovement(
             {{Receive::Supplier, supplier},
@@ -242,7 +248,8 @@ std::optional<QString> frmReceive::storeReceipt(double quantity) {
              {Receive::Qty, quantity},
              {Receive::DateReceived, state_.WorkDate},
              {Receive::RecievedBy, state_.FullName}},
-            [&] { return SaveInventory(quantity); }, "The receipt could not be saved.");
+            [&] { return SaveInventory(quantity); },
+            unsavedReceipt("The receipt could not be saved."));
     }
     if (!saved)
         return std::nullopt;

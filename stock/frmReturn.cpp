@@ -99,12 +99,8 @@ void frmReturn::resetStockDisplays() {
 }
 
 Posting frmReturn::SaveInventory(double quantity) {
-    const Posting posting = postReturn(Adodc4.connection(), Label2->text(),
-                                       currentStock() + quantity, issuedAtPick_ - quantity);
-    if (posting == Posting::NoInventoryRow)
-        platform::msgBox({"No Item found in the Inventory.", "Out of Stock.!"},
-                         platform::Icon::Exclamation, "Search Quantity");
-    return posting;
+    return postReturn(Adodc4.connection(), Label2->text(), currentStock() + quantity,
+                      issuedAtPick_ - quantity);
 }
 
 void frmReturn::SaveTransaction() {
@@ -132,7 +128,10 @@ std::optional<QString> frmReturn::storeReturn(double quantity) {
          {Return::DateReturned, state_.WorkDate},
          {Return::RecievedBy, state_.FullName},
          {Return::ReturnedBy, DataCombo1->currentText()}},
-        [&] { return posting = SaveInventory(quantity); }, "The return could not be saved.");
+        [&] { return posting = SaveInventory(quantity); },
+        {{"No Item found in the Inventory.", "Out of Stock.!", "The return could not be saved."},
+         platform::Icon::Exclamation,
+         "Search Quantity"});
     if (saved)
         return "Transaction Complete";
     // An item without a row starts the window again, as a refused pick does.

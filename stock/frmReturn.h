@@ -13,7 +13,8 @@ public:
     explicit frmReturn(const data::SignInState& state, QWidget* parent = nullptr);
 
     // The return posting for the item in Label2: the new on-hand and issued values worked
-    // out from those read at the pick. An item without a row is told to the user.
+    // out from those read at the pick. An item without a row is told by the save, once its
+    // transaction has been undone.
     Posting SaveInventory(double quantity);
     void SaveTransaction() override;
     void QtySearch() override;

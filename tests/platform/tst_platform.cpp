@@ -133,6 +133,30 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // A window manager's minimise or maximise, offered although the window has no such box,
+    // is undone: the window comes back in its normal state and active.
+    void stateChangesAreUndone_data() {
+        QTest::addColumn<bool>("captioned");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("captioned, minimised") << true << Qt::WindowMinimized;
+        QTest::newRow("captioned, maximised") << true << Qt::WindowMaximized;
+        QTest::newRow("no title bar, minimised") << false << Qt::WindowMinimized;
+    }
+    void stateChangesAreUndone() {
+        QFETCH(bool, captioned);
+        QFETCH(Qt::WindowState, state);
+        platform::FormWindow window(captioned ? platform::TitleBar::CaptionOnly
+                                              : platform::TitleBar::None);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setWindowState(state);
+        QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(200, 100));
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+
     // Enter in a box without an Enter action presses no button of the window, not even the
     // one the dialog would take as its default; a focused button clicks itself.
     void enterPressesOnlyTheFocusedButton() {

@@ -245,6 +245,35 @@ private slots:
         QCOMPARE(window.DataCombo1->currentText(), QString("REYES"));
     }
 
+    // Enter on Save, stored or refused, leaves the item search focused with its text selected:
+    // the next description typed replaces the last one.
+    void nextSearchReplacesTheLast_data() {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("saved") << true;
+        QTest::newRow("refused: no employee") << false;
+    }
+    void nextSearchReplacesTheLast() {
+        QFETCH(bool, complete);
+        IssueWindow open;
+        open.addInventory("IC-0000", 10, 0);
+        open.addInventory("IC-0001", 10, 0);
+        frmOut& window = open.window;
+        pickItem(window, "PEN");
+        if (complete)
+            QTest::keyClick(window.DataCombo1, Qt::Key_Down);
+        pressEnter();
+        typeEnter("1");
+        QCOMPARE(QApplication::focusWidget(), window.Command2);
+        pressEnter();
+        QCOMPARE(open.messages.texts().size(), 1);
+
+        QCOMPARE(QApplication::focusWidget(), window.Text3);
+        QCOMPARE(window.Text3->selectedText(), QString("PEN"));
+        QTest::keyClicks(QApplication::focusWidget(), "PAP");
+        QCOMPARE(window.Text3->text(), QString("PAP"));
+        QCOMPARE(shownRows(*window.DataGrid1), QStringList{"IC-0001|PAPER|REAM"});
+    }
+
     // Save tests the quantity again: one raised after its acceptance is refused.
     void saveTestsTheQuantityAgain() {
         IssueWindow open;
@@ -313,18 +342,16 @@ private slots:
         QCOMPARE(shownRows(*window.DataGrid1), QStringList{"IC-0002|GLUE|TUBE"});
     }
 
-    // The movement row and its posting are stored together or not at all. A refused write is
-    // told once, after the transaction has ended.
+    // The movement row and its posting are stored together or not at all. A refused write, or
+    // an item whose row has gone, is told once, after the transaction has ended.
     void failedPostingLeavesNoIssue_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("shown");
         const QString unsaved = "The issue could not be saved.\n"
                                 "Nothing was saved: the stock balance is unchanged.";
         QTest::newRow("the second write fails") << "write" << QStringList{"Database Error"};
-        QTest::newRow("the item's row is gone")
-            << "row gone" << QStringList{"Deduction Failed", "Save Data Failed"};
-        QTest::newRow("inventory emptied")
-            << "table emptied" << QStringList{"Deduction Failed", "Save Data Failed"};
+        QTest::newRow("the item's row is gone") << "row gone" << QStringList{"Deduction Failed"};
+        QTest::newRow("inventory emptied") << "table emptied" << QStringList{"Deduction Failed"};
     }
     void failedPostingLeavesNoIssue() {
         QFETCH(QString, failure);
@@ -350,10 +377,16 @@ private slots:
         for (const platform::Message& message : open.messages.messages)
             titles << message.title;
         QCOMPARE(titles, shown);
-        QVERIFY(writable.last());
+        QVERIFY(!writable.contains(false));
         if (failure == "write")
             QVERIFY(open.messages.last().text.endsWith("disk I/O error\n"
                                                        "None of the changes was kept."));
+        else
+            QCOMPARE(described(open.messages.last()),
+                     described(Icon::Exclamation, "Deduction Failed",
+                               "No item to Deduct.!\nThe issue could not be saved: the item has "
+                               "no row in the Inventory.\nNothing was saved: the stock balance "
+                               "is unchanged."));
         QVERIFY(!open.messages.texts().contains("Transaction Complete"));
         QCOMPARE(open.count("ItemOut"), 0);
         QVERIFY(window.DataGrid2->model()->rowCount() == 0);

@@ -168,6 +168,9 @@ private slots:
         QVERIFY(window.DataCombo1->currentText().isEmpty());
         QVERIFY(!window.Command2->isEnabled());
         QCOMPARE(shownRows(*window.DataGrid2).size(), 1);
+        // The item search is focused with its text selected, so that typing replaces it.
+        QCOMPARE(QApplication::focusWidget(), window.Text3);
+        QCOMPARE(window.Text3->selectedText(), QString("PENCIL"));
         window.Text1->setFocus();
         typeEnter("1");
         QCOMPARE(described(open.messages.last()), cannotReturn("Current Stock"));
@@ -249,12 +252,12 @@ private slots:
     }
 
     // The return row and its posting are stored together or not at all; no success message.
+    // The refusal is told once, after the transaction has ended.
     void failedPostingLeavesNoReturn_data() {
         QTest::addColumn<bool>("rowGone");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("the second write fails") << false << QStringList{"Database Error"};
-        QTest::newRow("the item's row is gone")
-            << true << QStringList{"Search Quantity", "Save Data Failed"};
+        QTest::newRow("the item's row is gone") << true << QStringList{"Search Quantity"};
     }
     void failedPostingLeavesNoReturn() {
         QFETCH(bool, rowGone);
@@ -267,20 +270,27 @@ private slots:
             open.folder.exec("DELETE FROM Inventory");
         else
             open.failInventoryWrites();
+        QList<bool> writable;
+        open.messages.onMessage = [&](const platform::Message&) {
+            writable << open.folder.writableElsewhere();
+        };
         pressEnter();
 
         QStringList shown;
         for (const platform::Message& message : open.messages.messages)
             shown << message.title;
         QCOMPARE(shown, titles);
+        QVERIFY(!writable.contains(false));
         QCOMPARE(open.count("Return"), 0);
         QCOMPARE(window.DataGrid2->model()->rowCount(), 0);
         if (!rowGone) {
             QCOMPARE(open.balance("IC-0000"), (QList<double>{2, 5}));
             return;
         }
-        QCOMPARE(open.messages.messages.first().text,
-                 QString("No Item found in the Inventory.\nOut of Stock.!"));
+        QCOMPARE(described(open.messages.last()),
+                 described(platform::Icon::Exclamation, "Search Quantity",
+                           "No Item found in the Inventory.\nOut of Stock.!\nThe return could "
+                           "not be saved.\nNothing was saved: the stock balance is unchanged."));
         QCOMPARE(displays(open.window), (QStringList{"", "0", "0"}));
         QVERIFY(window.Label2->text().isEmpty());
         QCOMPARE(window.Label1->text(), QString("RNO-0000"));
