@@ -311,14 +311,22 @@ void frmSupplier::Command2_Click() {
     if (!typedFieldsStorable() || !administratorMayWrite(state_))
         return;
     // The row of the loaded code, over the whole table; the typed fields stay when the change
-    // cannot be written.
+    // cannot be written. Without such a row (the loaded supplier was let go, as a refused
+    // company name does) nothing is written, and the user is told so.
     if (!suppliers_.Refresh())
         return;
-    if (suppliers_.scan({data::Condition::equals(suppliers::SupplierCode, Label1->text())}) &&
-        !suppliers_.Update({{suppliers::CompanyName, Text1->text()},
-                            {suppliers::Address, Text3->text()},
-                            {suppliers::ContactNo, Text2->text()},
-                            {suppliers::WebSite, Text4->text()}}))
+    if (!suppliers_.scan({data::Condition::equals(suppliers::SupplierCode, Label1->text())})) {
+        if (suppliers_.readFailed())
+            return;
+        platform::msgBox(
+            {"No supplier has the code " + Label1->text() + ": the change was not saved.",
+             "Choose the supplier in the list again, change it and press Update "
+             "Changes."},
+            platform::Icon::Critical, "ProcessFailed");
+    } else if (!suppliers_.Update({{suppliers::CompanyName, Text1->text()},
+                                   {suppliers::Address, Text3->text()},
+                                   {suppliers::ContactNo, Text2->text()},
+                                   {suppliers::WebSite, Text4->text()}}))
         return;
     Adodc1.Refresh();
     clearFields();

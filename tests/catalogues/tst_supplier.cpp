@@ -260,6 +260,37 @@ private slots:
                  QStringList{"SUP-0004|OTHER COMPANY"});
     }
 
+    // Enter in the company box of a loaded supplier finds the supplier itself and lets it go:
+    // the boxes are emptied and the next code shown. A change typed afterwards and stored with
+    // "Update Changes" has no row to go to: nothing is written, and the user is told so.
+    void updateWithoutTheLoadedSupplierIsTold() {
+        CatalogueRun run;
+        addSuppliers(run, 3);
+        frmSupplier window(run.state);
+        QVERIFY(showActive(window));
+        loadSupplier(run, window, "SUP-0001", [](frmOption& options) {
+            QTest::mouseClick(options.Command1, Qt::LeftButton);
+        });
+        typeEnter(window.Text1, "");
+        QCOMPARE(run.messages.messages.size(), 1);
+        QCOMPARE(run.messages.last().title, QString("Invalid Input"));
+        QVERIFY(fieldsEmpty(window));
+        QCOMPARE(window.Label1->text(), QString("SUP-0003"));
+        QVERIFY(window.Command2->isEnabled());
+        const QStringList before = run.stored("SELECT * FROM Supplier ORDER BY rowid");
+
+        for (QLineEdit* box : boxes(window))
+            QTest::keyClicks(box, "CHANGED");
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QCOMPARE(run.messages.messages.size(), 2);
+        QCOMPARE(described(run.messages.last()),
+                 QString("critical | ProcessFailed | No supplier has the code SUP-0003: the "
+                         "change was not saved.\nChoose the supplier in the list again, change "
+                         "it and press Update Changes."));
+        QCOMPARE(run.stored("SELECT * FROM Supplier ORDER BY rowid"), before);
+        QVERIFY(!window.Command2->isEnabled());
+    }
+
     // Past SUP-9999 the numbering goes on with five digits, shown whole in the code display.
     void codesGoOnPastSUP9999() {
         CatalogueRun run;
