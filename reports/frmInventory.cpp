@@ -2,6 +2,7 @@
 
 #include "data/BoundGrid.h"
 #include "data/Names.h"
+#include "data/Quantities.h"
 #include "data/RequestDenied.h"
 #include "platform/ClickAction.h"
 #include "platform/EnterKey.h"
@@ -42,7 +43,8 @@ QStringList stockColumns() {
     return names;
 }
 
-// A quantity in the system's number format "#,##0": thousands separated, no decimals.
+// A quantity in the system's number format "#,##0", thousands separated, with the decimals a
+// fractional quantity keeps (up to four), so that 0.3 in stock is not shown as 0.
 class QuantityDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -54,7 +56,17 @@ public:
             return value.toString();
         QLocale grouped = locale;
         grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-        return grouped.toString(number, 'f', 0);
+        // Through the shown quantity, so that a residue or minus zero shows as 0.
+        const double shown = QLocale::c().toDouble(data::quantityText(number));
+        QString text = grouped.toString(shown, 'f', data::quantityDecimals);
+        const QString point = grouped.decimalPoint();
+        if (text.contains(point)) {
+            while (text.endsWith(grouped.zeroDigit()))
+                text.chop(1);
+            if (text.endsWith(point))
+                text.chop(point.size());
+        }
+        return text;
     }
 };
 

@@ -99,18 +99,19 @@ void CurrentStockTest::opensWithEveryStockRow() {
     QVERIFY(f.messages.messages.isEmpty());
 }
 
-// Quantities with thousands separated and no decimals, in the system's number format.
+// Quantities with thousands separated, in the system's number format; a fractional quantity
+// keeps its decimals (up to four), and a binary residue or minus zero shows as 0.
 void CurrentStockTest::quantitiesInTheNumberFormat_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::newRow("C") << QLocale::c()
                        << QStringList{"IC-0001", "BOND PAPER", "A4", "12,500", "0", "100", "12,400"}
-                       << QStringList{"IC-0002", "INK", "", "10", "5", "2", "13"};
+                       << QStringList{"IC-0002", "INK", "", "10", "4.6", "0.3", "0"};
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
                             << QStringList{"IC-0001", "BOND PAPER", "A4",    "12.500",
                                            "0",       "100",        "12.400"}
-                            << QStringList{"IC-0002", "INK", "", "10", "5", "2", "13"};
+                            << QStringList{"IC-0002", "INK", "", "10", "4,6", "0,3", "0"};
 }
 
 void CurrentStockTest::quantitiesInTheNumberFormat() {
@@ -118,7 +119,8 @@ void CurrentStockTest::quantitiesInTheNumberFormat() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     Fixture f;
-    f.folder.exec("UPDATE Inventory SET Additional = 4.6, StockOnHand = 12.6 WHERE ItemCode = ?",
+    f.folder.exec("UPDATE Inventory SET Additional = 4.6, StockIssue = 0.30000000000000004, "
+                  "StockOnHand = -5.551115123125783e-17 WHERE ItemCode = ?",
                   {"IC-0002"});
     reports::frmInventory window(f.caller());
     window.DataGrid1->setLocale(locale);
