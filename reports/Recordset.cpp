@@ -13,6 +13,11 @@ constexpr std::size_t blockBytes = std::size_t{1} << 20;
 } // namespace
 
 QString Recordset::value(int row, int field) const {
+    const std::string_view cell = utf8(row, field);
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+}
+
+std::string_view Recordset::utf8(int row, int field) const {
     if (row < 0 || field < 0 || field >= fields_.size() || row >= RecordCount())
         return {};
     const char* begin = rows_[static_cast<std::size_t>(row)];
@@ -23,7 +28,7 @@ QString Recordset::value(int row, int field) const {
         std::memcpy(&from, begin + sizeof(std::uint32_t) * static_cast<std::size_t>(field - 1),
                     sizeof from);
     std::memcpy(&to, begin + sizeof(std::uint32_t) * static_cast<std::size_t>(field), sizeof to);
-    return QString::fromUtf8(text + from, static_cast<qsizetype>(to - from));
+    return {text + from, to - from};
 }
 
 char* Recordset::room(std::size_t bytes) {

@@ -32,6 +32,8 @@ public:
     // A cell by row and field index; empty text for an index out of range.
     QString value(int row, int field) const;
     QString value(int row, const QString& field) const { return value(row, fieldIndex(field)); }
+    // The same cell as it is held, in UTF-8, without a copy; valid while the rows are kept.
+    std::string_view utf8(int row, int field) const;
 
     // Appends one row, one UTF-8 text per field (missing ones are empty).
     void append(const std::vector<std::string_view>& cells);

@@ -70,6 +70,7 @@ void RecordsetTest::manyRowsKeptWhole() {
         QCOMPARE(rows.value(row, 0), QString("IC-%1").arg(n));
         QCOMPARE(rows.value(row, 1), text(n));
         QCOMPARE(rows.value(row, 2), n % 3 ? "ñ" : "");
+        QCOMPARE(rows.utf8(row, 2), n % 3 ? "ñ" : "");
         ++n;
     }
 }
@@ -86,6 +87,8 @@ void RecordsetTest::cellsOutOfRangeAreEmpty() {
     QCOMPARE(rows.value(2, 0), "");
     QCOMPARE(rows.value(0, 2), "");
     QCOMPARE(rows.value(0, "C"), "");
+    QCOMPARE(rows.utf8(1, 0), "two");
+    QVERIFY(rows.utf8(2, 0).empty());
 
     reports::Recordset none;
     none.append(QStringList{"x"});
