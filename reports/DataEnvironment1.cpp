@@ -5,6 +5,8 @@
 #include "data/Names.h"
 #include "data/Statement.h"
 
+#include <sqlite3.h>
+
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -18,17 +20,47 @@ namespace {
 
 // A cell as the report prints it, in UTF-8: text as stored, a number as a person writes it
 // (5, 2.5; never 5.0) the same under every locale, nothing for a cell that holds no value.
-// Numbers are written into `buffer`.
-std::string_view cellText(const data::Statement& statement, int column,
-                          std::array<char, 32>& buffer) {
-    if (statement.isNull(column))
+// Numbers are written into `buffer`. The caller holds the connection's lock (ConnectionLock).
+std::string_view cellText(sqlite3_stmt* statement, int column, std::array<char, 32>& buffer) {
+    sqlite3_value* cell = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL:
         return {};
-    if (!statement.isReal(column))
-        return statement.utf8(column);
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       statement.number(column), std::chars_format::general, 15);
-    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+    case SQLITE_INTEGER: {
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), sqlite3_value_int64(cell));
+        return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+    }
+    case SQLITE_FLOAT: {
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), sqlite3_value_double(cell),
+                          std::chars_format::general, 15);
+        return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+    }
+    default:
+        break;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    if (!text)
+        return {};
+    return {text, static_cast<std::size_t>(sqlite3_value_bytes(cell))};
 }
+
+// A connection's lock, held while its rows are read: a cell is then read through its value,
+// which needs the lock held, and no cell read takes the lock again.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3_stmt* statement)
+        : mutex_(statement ? sqlite3_db_mutex(sqlite3_db_handle(statement)) : nullptr) {
+        sqlite3_mutex_enter(mutex_);
+    }
+    ~ConnectionLock() { sqlite3_mutex_leave(mutex_); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
+};
 
 } // namespace
 
@@ -121,19 +153,18 @@ std::optional<Recordset> DataEnvironment1::refresh(Command& command, const Filte
         return std::nullopt;
     }
     Recordset rows(fields);
+    const std::optional<LikePattern> pattern =
+        filter ? std::optional<LikePattern>(filter->value) : std::nullopt;
     // Cells are read as the database holds them, without a copy until they are kept.
     std::vector<std::array<char, 32>> numbers(static_cast<std::size_t>(columns));
     std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
+    const ConnectionLock lock(statement.handle());
     for (; hasRow; hasRow = statement.next()) {
         for (int column = 0; column < columns; ++column)
             cells[static_cast<std::size_t>(column)] =
-                cellText(statement, column, numbers[static_cast<std::size_t>(column)]);
-        if (filter) {
-            const std::string_view cell = cells[static_cast<std::size_t>(filterField)];
-            if (!likeMatches(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())),
-                             filter->value))
-                continue;
-        }
+                cellText(statement.handle(), column, numbers[static_cast<std::size_t>(column)]);
+        if (pattern && !pattern->matches(cells[static_cast<std::size_t>(filterField)]))
+            continue;
         rows.append(cells);
     }
     if (!statement.ok())

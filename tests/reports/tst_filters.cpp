@@ -1,6 +1,7 @@
 #include "ReportSteps.h"
 
 #include "data/Backup.h"
+#include "reports/Like.h"
 
 using reports::FilterChoice;
 using reports::Report;
@@ -12,6 +13,8 @@ class FilterTest : public QObject {
 private slots:
     void rules_data();
     void rules();
+    void patternOverUtf8_data();
+    void patternOverUtf8();
 };
 
 namespace {
@@ -163,6 +166,67 @@ void FilterTest::rules() {
     }
     QCOMPARE(last, printed);
     QCOMPARE(messages.texts(), QStringList{});
+}
+
+// A clause's value read once and compared with cells in UTF-8 keeps every rule of likeMatches.
+void FilterTest::patternOverUtf8_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("whole text, other case") << "aoc monitor"
+                                            << "AOC MONITOR" << true;
+    QTest::newRow("whole text, longer cell") << "AOC"
+                                             << "AOC MONITOR" << false;
+    QTest::newRow("whole text, shorter cell") << "AOC MONITOR"
+                                              << "AOC" << false;
+    QTest::newRow("prefix") << "mon*"
+                            << "Monitor stand" << true;
+    QTest::newRow("prefix longer than the cell") << "monitors*"
+                                                 << "MONITOR" << false;
+    QTest::newRow("prefix not at the start") << "stand%"
+                                             << "MONITOR STAND" << false;
+    QTest::newRow("contains") << "*ITOR S*"
+                              << "monitor stand" << true;
+    QTest::newRow("contains, not there") << "%LCD%"
+                                         << "monitor stand" << false;
+    QTest::newRow("* alone, any text") << "*"
+                                       << "x" << true;
+    QTest::newRow("* alone, empty cell") << "*"
+                                         << "" << false;
+    QTest::newRow("** , any text") << "**"
+                                   << "x" << true;
+    QTest::newRow("empty value, empty cell") << ""
+                                             << "" << true;
+    QTest::newRow("empty value, any text") << ""
+                                           << "x" << false;
+    QTest::newRow("wildcard inside") << "A*C"
+                                     << "ABC" << false;
+    QTest::newRow("wildcard inside, as itself") << "A*C"
+                                                << "a*c" << true;
+    QTest::newRow("leading * alone") << "*C"
+                                     << "ABC" << false;
+    QTest::newRow("non-letters keep their case") << "[x]_1*"
+                                                 << "[X]_1 2" << true;
+    QTest::newRow("letters beyond ASCII, other case") << "PEÑA*"
+                                                      << "peña desk" << true;
+    QTest::newRow("ASCII value, cell beyond ASCII") << "pen*"
+                                                    << "PEÑA" << false;
+    QTest::newRow("ASCII value, its letter folded from beyond ASCII")
+        << "k*" << QString(QChar(0x212A)) + "ELVIN" << true;
+    QTest::newRow("value beyond ASCII, ASCII cell") << "Ä"
+                                                    << "A" << false;
+}
+
+void FilterTest::patternOverUtf8() {
+    QFETCH(QString, value);
+    QFETCH(QString, cell);
+    QFETCH(bool, matches);
+    QCOMPARE(reports::likeMatches(cell, value), matches);
+    const QByteArray utf8 = cell.toUtf8();
+    QCOMPARE(reports::LikePattern(value).matches(
+                 std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))),
+             matches);
 }
 
 QTEST_MAIN(FilterTest)
