@@ -4,19 +4,23 @@
 
 namespace data {
 
-QString quantityText(double value) {
-    // The longest fixed text of a double: a sign, 309 digits, the point and the decimals.
-    char buffer[330];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+std::string_view quantityText(double value, QuantityBuffer& buffer) {
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::fixed, quantityDecimals);
-    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(written.ptr - buffer));
-    if (!text.contains('.'))
+    std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    if (text.find('.') == std::string_view::npos)
         return text; // inf
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text == "-0" ? QString("0") : text;
+    while (text.ends_with('0'))
+        text.remove_suffix(1);
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    return text == "-0" ? std::string_view("0") : text;
+}
+
+QString quantityText(double value) {
+    QuantityBuffer buffer;
+    const std::string_view text = quantityText(value, buffer);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString keptQuantity(const QString& expression) {

@@ -3,6 +3,7 @@
 #include "reports/Like.h"
 
 #include "data/Names.h"
+#include "data/Quantities.h"
 #include "data/Statement.h"
 
 #include <sqlite3.h>
@@ -19,9 +20,10 @@ namespace column = data::column;
 namespace {
 
 // A cell as the report prints it, in UTF-8: text as stored, a number as a person writes it
-// (5, 2.5; never 5.0) the same under every locale, nothing for a cell that holds no value.
-// Numbers are written into `buffer`. The caller holds the connection's lock (ConnectionLock).
-std::string_view cellText(sqlite3_stmt* statement, int column, std::array<char, 32>& buffer) {
+// (5, 2.5; never 5.0) the same under every locale and a real as the windows show a quantity
+// (four decimals at most, no exponent), nothing for a cell that holds no value. Numbers are
+// written into `buffer`. The caller holds the connection's lock (ConnectionLock).
+std::string_view cellText(sqlite3_stmt* statement, int column, data::QuantityBuffer& buffer) {
     sqlite3_value* cell = sqlite3_column_value(statement, column);
     switch (sqlite3_value_type(cell)) {
     case SQLITE_NULL:
@@ -31,12 +33,8 @@ std::string_view cellText(sqlite3_stmt* statement, int column, std::array<char, 
             std::to_chars(buffer.data(), buffer.data() + buffer.size(), sqlite3_value_int64(cell));
         return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
     }
-    case SQLITE_FLOAT: {
-        const auto written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), sqlite3_value_double(cell),
-                          std::chars_format::general, 15);
-        return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
-    }
+    case SQLITE_FLOAT:
+        return data::quantityText(sqlite3_value_double(cell), buffer);
     default:
         break;
     }
@@ -156,7 +154,7 @@ std::optional<Recordset> DataEnvironment1::refresh(Command& command, const Filte
     const std::optional<LikePattern> pattern =
         filter ? std::optional<LikePattern>(filter->value) : std::nullopt;
     // Cells are read as the database holds them, without a copy until they are kept.
-    std::vector<std::array<char, 32>> numbers(static_cast<std::size_t>(columns));
+    std::vector<data::QuantityBuffer> numbers(static_cast<std::size_t>(columns));
     std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
     const ConnectionLock lock(statement.handle());
     for (; hasRow; hasRow = statement.next()) {

@@ -26,6 +26,11 @@ void RecordsetTest::cellsReadAsPrinted_data() {
     QTest::newRow("whole real") << "Qty" << QVariant(5.0) << "5";
     QTest::newRow("real") << "Qty" << QVariant(2.5) << "2.5";
     QTest::newRow("negative real") << "Qty" << QVariant(-1500.0) << "-1500";
+    // A real prints as the windows show a quantity: no residue, exponent or minus zero.
+    QTest::newRow("residue above") << "Qty" << QVariant(0.30000000000000004) << "0.3";
+    QTest::newRow("residue below") << "Qty" << QVariant(0.19999999999999998) << "0.2";
+    QTest::newRow("residue of zero") << "Qty" << QVariant(-5.551115123125783e-17) << "0";
+    QTest::newRow("large real") << "Qty" << QVariant(1e20) << "100000000000000000000";
     QTest::newRow("no value") << "Qty" << QVariant() << "";
     QTest::newRow("empty text") << "Description" << QVariant("") << "";
     QTest::newRow("text beyond ASCII")
