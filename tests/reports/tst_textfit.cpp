@@ -1,4 +1,5 @@
 #include "reports/ReportDesigns.h"
+#include "reports/ReportDocument.h"
 #include "reports/TextFit.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@ class TextFitTest : public QObject {
 private slots:
     void oneLineOnBytesAsLaidOut_data();
     void oneLineOnBytesAsLaidOut();
+    void rowHeightsOnBytesAsLaidOut_data();
+    void rowHeightsOnBytesAsLaidOut();
 };
 
 void TextFitTest::oneLineOnBytesAsLaidOut_data() {
@@ -65,6 +68,57 @@ void TextFitTest::oneLineOnBytesAsLaidOut() {
     const bool plain = std::all_of(text.begin(), text.end(),
                                    [](QChar c) { return c >= u' ' && c.unicode() < 0x7F; });
     QVERIFY(font.plainWidth(utf8) == (plain ? font.width(text) : -1));
+}
+
+void TextFitTest::rowHeightsOnBytesAsLaidOut_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("taller");
+
+    QTest::newRow("description within its box") << "Description"
+                                                << "DESCRIPTION 12" << false;
+    QTest::newRow("size in its column narrowed") << "Size"
+                                                 << "SIZE 100" << false;
+    QTest::newRow("quantity in its column") << "Qty"
+                                            << "1500" << false;
+    QTest::newRow("beyond ASCII within its box") << "Description"
+                                                 << "CAÑÓN 12" << false;
+    QTest::newRow("beyond ASCII wrapped") << "Size"
+                                          << "CAÑÓN PROYECTOR CON PANTALLA" << true;
+    QTest::newRow("words wrapped") << "Size"
+                                   << "MONITOR LCD 19 INCH WIDE SCREEN" << true;
+    QTest::newRow("a word longer than its column")
+        << "Supplier"
+        << "PARTNUMBER-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ" << true;
+    QTest::newRow("line break") << "Size"
+                                << "19\nINCH" << true;
+    QTest::newRow("empty") << "Description"
+                           << "" << false;
+    QTest::newRow("blanks only") << "Description"
+                                 << "          " << false;
+}
+
+// A row of the received-items report is as tall as its values make it whether they are measured
+// on their bytes or laid out as strings, rows of each kind side by side.
+void TextFitTest::rowHeightsOnBytesAsLaidOut() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, taller);
+    reports::Recordset rows({"TransNo", field});
+    rows.append(QStringList{"1", "SHORT"});
+    rows.append(QStringList{"2", value});
+    rows.append(QStringList{"3", "SHORT"});
+    reports::ReportDocument document(reports::reportDesign(reports::Report::Receive),
+                                     std::move(rows), "today");
+    QVERIFY(document.layOut());
+    const auto detail = document.bands(0, "Section1");
+    QCOMPARE(detail.size(), 3u);
+    const int designed = document.design().Section1.height;
+    QCOMPARE(detail[0]->height, designed);
+    QCOMPARE(detail[1]->height > designed, taller);
+    QVERIFY(detail[1]->height >= designed);
+    QCOMPARE(detail[2]->height, designed);
+    QCOMPARE(detail[2]->top, detail[1]->top + detail[1]->height);
 }
 
 QTEST_MAIN(TextFitTest)
