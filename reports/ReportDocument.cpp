@@ -44,8 +44,8 @@ const ReportFont& ReportDocument::font(const ReportControl& control) const {
     return found->second;
 }
 
-FittedText ReportDocument::fitted(const ReportControl& control, QStringView text,
-                                  const QRect& box) const {
+std::pair<QRectF, QRectF> ReportDocument::rooms(const ReportControl& control,
+                                                const QRect& box) const {
     const QRectF inner = innerRect(box);
     QRectF column = inner;
     if (control.columnWidth > 0) {
@@ -53,30 +53,70 @@ FittedText ReportDocument::fitted(const ReportControl& control, QStringView text
         column = QRectF(left + columnInset, inner.top(), control.columnWidth - 2 * columnInset,
                         inner.height());
     }
+    return {inner, column};
+}
+
+FittedText ReportDocument::fitted(const ReportControl& control, QStringView text,
+                                  const QRect& box) const {
+    const auto [inner, column] = rooms(control, box);
     return fitText(font(control), text, inner, column);
+}
+
+int ReportDocument::growth(const ReportControl& control, const QString& text) const {
+    if (text.isEmpty())
+        return 0;
+    const FittedText fit =
+        fitted(control, text,
+               QRect(control.rect.left, control.rect.top, control.rect.width, control.rect.height));
+    const int needed = static_cast<int>(std::ceil(fit.height())) + 2 * textTop;
+    return needed - control.rect.height;
 }
 
 int ReportDocument::bandHeight(const ReportSection& section, int row) const {
     const PlacedBand band{&section, 0, section.height, row};
     int extra = 0;
-    for (const ReportControl& control : section.controls) {
-        if (!control.canGrow)
-            continue;
-        const QString value = text(0, band, control);
-        if (value.isEmpty())
-            continue;
-        const FittedText fit = fitted(
-            control, value,
-            QRect(control.rect.left, control.rect.top, control.rect.width, control.rect.height));
-        const int needed = static_cast<int>(std::ceil(fit.height())) + 2 * textTop;
-        extra = std::max(extra, needed - control.rect.height);
+    if (&section == &design_.Section1 && !growingValues_.empty()) {
+        // Most values are plain text that fits its box: measured on the row's bytes, made into
+        // a string only when they are not.
+        for (const GrowingValue& value : growingValues_) {
+            if (value.field >= 0) {
+                const std::string_view cell = rows_.utf8(row, value.field);
+                if (cell.empty())
+                    continue;
+                if (fitsOnOneLine(*value.font, cell, value.boxWidth, value.columnWidth)) {
+                    extra = std::max(extra, value.oneLineGrowth);
+                    continue;
+                }
+            }
+            extra = std::max(extra, growth(*value.control, text(0, band, *value.control)));
+        }
+        return section.height + extra;
     }
+    for (const ReportControl& control : section.controls)
+        if (control.canGrow)
+            extra = std::max(extra, growth(control, text(0, band, control)));
     return section.height + extra;
 }
 
 bool ReportDocument::layOut(int paperHeight, const Progress& progress) {
     pages_.clear();
     paperHeight_ = paperHeight;
+    growingValues_.clear();
+    const std::vector<ReportControl>& detail = design_.Section1.controls;
+    for (std::size_t index = 0; index < detail.size(); ++index) {
+        const ReportControl& control = detail[index];
+        if (!control.canGrow)
+            continue;
+        const ReportFont& sized = font(control);
+        const QRect box(control.rect.left, control.rect.top, control.rect.width,
+                        control.rect.height);
+        const auto [inner, column] = rooms(control, box);
+        growingValues_.push_back({&control,
+                                  control.kind == ControlKind::TextBox ? detailFields_[index] : -1,
+                                  &sized, inner.width(), column.width(),
+                                  static_cast<int>(std::ceil(sized.metrics().height())) +
+                                      2 * textTop - control.rect.height});
+    }
     const int footerTop = paperHeight - design_.bottomMargin - design_.Section3.height;
     const int headerHeight = bandHeight(design_.Section2, -1);
     int y = 0;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -73,6 +74,8 @@ public:
 private:
     // A control's font, made once per document.
     const ReportFont& font(const ReportControl& control) const;
+    // The room of a growing text in a control placed at the box, and of its column.
+    std::pair<QRectF, QRectF> rooms(const ReportControl& control, const QRect& box) const;
     // How a growing text stands in a control placed at the box.
     FittedText fitted(const ReportControl& control, QStringView text, const QRect& box) const;
     // Paints a growing text's lines.
@@ -83,6 +86,8 @@ private:
                        const QRect& box) const;
     // A section's height with the texts of a row, taller than designed when they wrap.
     int bandHeight(const ReportSection& section, int row) const;
+    // How much taller than designed a growing control must be for its text.
+    int growth(const ReportControl& control, const QString& text) const;
     const QImage& image(const QString& resource) const;
 
     ReportDesign design_;
@@ -92,6 +97,18 @@ private:
     std::vector<ReportPage> pages_;
     // Field index of each detail text box, by control position.
     std::vector<int> detailFields_;
+    // A growing control of the detail band, with what it takes to see a value of one line
+    // fit it on the row's own bytes.
+    struct GrowingValue {
+        const ReportControl* control = nullptr;
+        int field = -1; // its row's field, or -1 when it is not a text box
+        const ReportFont* font = nullptr;
+        double boxWidth = 0;    // the room of its text
+        double columnWidth = 0; // and of its column
+        int oneLineGrowth = 0;  // its growth for a value on one line
+    };
+    // Made when the rows are laid out.
+    std::vector<GrowingValue> growingValues_;
     mutable std::map<QString, QImage> images_;
     mutable std::map<const ReportControl*, ReportFont> fonts_;
 };

@@ -134,6 +134,18 @@ double ReportFont::width(QStringView text) const {
     return sum;
 }
 
+double ReportFont::plainWidth(std::string_view utf8) const {
+    double sum = 0;
+    for (const char byte : utf8) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code >= 0x7F)
+            return -1;
+        const double known = advances_[code];
+        sum += known >= 0 ? known : advance(code);
+    }
+    return sum;
+}
+
 void ReportFont::paint(QPainter& painter, const QPointF& origin, QStringView text) const {
     QList<quint32> glyphs;
     QList<QPointF> positions;
@@ -171,17 +183,15 @@ const ReportFont& ReportFont::narrowed(int stretch) const {
     return *found;
 }
 
-const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStringView>& texts,
-                                double width, int narrowest) {
-    double widest = 0;
-    for (const QStringView text : texts)
-        widest = std::max(widest, font.width(text));
+namespace {
+
+// The font narrowed as little as it takes for the texts, the widest this wide in the font, to
+// pass the test, down to the narrowest stretch given.
+template <typename Fits>
+const ReportFont* narrowedUntil(const ReportFont& font, double widest, double width, int narrowest,
+                                const Fits& fits) {
     if (widest <= width)
         return &font;
-    auto fits = [&](const ReportFont& narrowed) {
-        return std::all_of(texts.begin(), texts.end(),
-                           [&](QStringView text) { return narrowed.width(text) <= width; });
-    };
     for (int stretch = static_cast<int>(std::floor(100 * width / widest)); stretch >= narrowest;
          --stretch) {
         const ReportFont& narrowed = font.narrowed(stretch);
@@ -189,6 +199,19 @@ const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStrin
             return &narrowed;
     }
     return nullptr;
+}
+
+} // namespace
+
+const ReportFont* narrowedToFit(const ReportFont& font, const std::vector<QStringView>& texts,
+                                double width, int narrowest) {
+    double widest = 0;
+    for (const QStringView text : texts)
+        widest = std::max(widest, font.width(text));
+    return narrowedUntil(font, widest, width, narrowest, [&](const ReportFont& narrowed) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](QStringView text) { return narrowed.width(text) <= width; });
+    });
 }
 
 FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
@@ -220,6 +243,19 @@ FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
         wrapParagraph(*fitted.font, paragraph, column.width(), fitted.lines);
     }
     return fitted;
+}
+
+bool fitsOnOneLine(const ReportFont& font, std::string_view utf8, double boxWidth,
+                   double columnWidth) {
+    const double width = font.plainWidth(utf8);
+    if (width < 0)
+        return false;
+    if (width <= boxWidth)
+        return true;
+    return narrowedUntil(font, width, columnWidth, narrowestStretch,
+                         [&](const ReportFont& narrowed) {
+                             return narrowed.plainWidth(utf8) <= columnWidth;
+                         }) != nullptr;
 }
 
 } // namespace reports

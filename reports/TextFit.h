@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -34,6 +35,9 @@ public:
     // by glyph at the advances measured or, when it has other characters or ones the font lacks,
     // laid out in this font.
     void paint(QPainter& painter, const QPointF& origin, QStringView text) const;
+    // The advance of a text held in UTF-8, found on its bytes just as width() finds it on the
+    // string; -1 when it has other characters than printable ASCII ones.
+    double plainWidth(std::string_view utf8) const;
     // This font narrowed to a stretch in percent, made once. A family may narrow into a
     // condensed face of its own, so a narrowed text is measured in the narrowed font.
     const ReportFont& narrowed(int stretch) const;
@@ -84,5 +88,11 @@ struct FittedText {
 // hyphen or slash where it can. The lines view the text.
 FittedText fitText(const ReportFont& font, QStringView text, const QRectF& box,
                    const QRectF& column);
+// Whether fitText would put a text held in UTF-8 on one line of a box or column of these
+// widths, found on its bytes without making it a string: true only for plain ASCII text that
+// fits the box, or the column narrowed down to the narrowest stretch. False leaves it to
+// fitText.
+bool fitsOnOneLine(const ReportFont& font, std::string_view utf8, double boxWidth,
+                   double columnWidth);
 
 } // namespace reports
