@@ -13,24 +13,23 @@ namespace {
 
 namespace Inventory = data::column::Inventory;
 
-// Names enter SQL text through the data layer's quoting.
-QString (&quoted)(const QString&) = data::quotedName;
+using data::quotedName;
 
 // The table behind the stored query that every posting reads and writes through.
 QString inventoryTable() {
-    return quoted(data::baseTable(data::query::InventoryQuery));
+    return quotedName(data::baseTable(data::query::InventoryQuery));
 }
 
 // A stored quantity as a number: one without a value counts as 0.
 QString amount(const QString& column) {
-    return QString("coalesce(%1, 0)").arg(quoted(column));
+    return QString("coalesce(%1, 0)").arg(quotedName(column));
 }
 
 // The first row of the item ?1 in stored order, when it meets `condition`: a second row of
 // the item is never looked at.
 QString firstRowOf(const QString& condition = {}) {
     return QString("rowid = (SELECT rowid FROM %1 WHERE %2 = ?1 ORDER BY rowid LIMIT 1)%3")
-        .arg(inventoryTable(), quoted(Inventory::ItemCode),
+        .arg(inventoryTable(), quotedName(Inventory::ItemCode),
              condition.isEmpty() ? QString() : " AND " + condition);
 }
 
@@ -77,9 +76,9 @@ Posting postReceipt(data::Connection& connection, const ReceivedItem& item, doub
     const Posting added =
         updateFirstRow(connection, item.code,
                        QString("%1 = %2, %3 = %4")
-                           .arg(quoted(Inventory::Additional),
+                           .arg(quotedName(Inventory::Additional),
                                 data::keptQuantity(amount(Inventory::Additional) + " + ?2"),
-                                quoted(Inventory::StockOnHand),
+                                quotedName(Inventory::StockOnHand),
                                 data::keptQuantity(amount(Inventory::StockOnHand) + " + ?2")),
                        {}, {quantity});
     if (added != Posting::NoInventoryRow)
@@ -87,10 +86,10 @@ Posting postReceipt(data::Connection& connection, const ReceivedItem& item, doub
     return run(item.code, connection,
                QString("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) "
                        "VALUES (?1, ?2, ?3, %9, 0, 0, %9) RETURNING 1")
-                   .arg(inventoryTable(), quoted(Inventory::ItemCode),
-                        quoted(Inventory::Description), quoted(Inventory::Size),
-                        quoted(Inventory::StockEntry), quoted(Inventory::Additional),
-                        quoted(Inventory::StockIssue), quoted(Inventory::StockOnHand),
+                   .arg(inventoryTable(), quotedName(Inventory::ItemCode),
+                        quotedName(Inventory::Description), quotedName(Inventory::Size),
+                        quotedName(Inventory::StockEntry), quotedName(Inventory::Additional),
+                        quotedName(Inventory::StockIssue), quotedName(Inventory::StockOnHand),
                         data::keptQuantity("?4")),
                {item.code, item.description, item.size, quantity});
 }
@@ -99,11 +98,11 @@ Posting postEntryCorrection(data::Connection& connection, const ReceivedItem& it
                             double oldQuantity, double newQuantity) {
     return updateFirstRow(connection, item.code,
                           QString("%1 = %2, %3 = %4, %5 = ?1, %6 = ?4, %7 = ?5")
-                              .arg(quoted(Inventory::StockOnHand),
+                              .arg(quotedName(Inventory::StockOnHand),
                                    data::keptQuantity(amount(Inventory::StockOnHand) + " + ?2"),
-                                   quoted(Inventory::StockEntry), data::keptQuantity("?3"),
-                                   quoted(Inventory::ItemCode), quoted(Inventory::Description),
-                                   quoted(Inventory::Size)),
+                                   quotedName(Inventory::StockEntry), data::keptQuantity("?3"),
+                                   quotedName(Inventory::ItemCode),
+                                   quotedName(Inventory::Description), quotedName(Inventory::Size)),
                           additionalIsZero(),
                           {newQuantity - oldQuantity, newQuantity, item.description, item.size});
 }
@@ -118,12 +117,12 @@ Posting postAdditionalCorrection(data::Connection& connection, const ReceivedIte
                    {item.code});
     return updateFirstRow(connection, item.code,
                           QString("%1 = %2, %3 = %4, %5 = ?1, %6 = ?3, %7 = ?4")
-                              .arg(quoted(Inventory::StockOnHand),
+                              .arg(quotedName(Inventory::StockOnHand),
                                    data::keptQuantity(amount(Inventory::StockOnHand) + " + ?2"),
-                                   quoted(Inventory::Additional),
+                                   quotedName(Inventory::Additional),
                                    data::keptQuantity(amount(Inventory::Additional) + " + ?2"),
-                                   quoted(Inventory::ItemCode), quoted(Inventory::Description),
-                                   quoted(Inventory::Size)),
+                                   quotedName(Inventory::ItemCode),
+                                   quotedName(Inventory::Description), quotedName(Inventory::Size)),
                           additionalIsNotZero(),
                           {newQuantity - oldQuantity, item.description, item.size});
 }
@@ -131,9 +130,9 @@ Posting postAdditionalCorrection(data::Connection& connection, const ReceivedIte
 Posting postIssue(data::Connection& connection, const QString& itemCode, double quantity) {
     return updateFirstRow(connection, itemCode,
                           QString("%1 = %2, %3 = %4")
-                              .arg(quoted(Inventory::StockIssue),
+                              .arg(quotedName(Inventory::StockIssue),
                                    data::keptQuantity(amount(Inventory::StockIssue) + " + ?2"),
-                                   quoted(Inventory::StockOnHand),
+                                   quotedName(Inventory::StockOnHand),
                                    data::keptQuantity(amount(Inventory::StockOnHand) + " - ?2")),
                           {}, {quantity});
 }
@@ -142,8 +141,8 @@ Posting postReturn(data::Connection& connection, const QString& itemCode, double
                    double newIssued) {
     return updateFirstRow(connection, itemCode,
                           QString("%1 = %2, %3 = %4")
-                              .arg(quoted(Inventory::StockOnHand), data::keptQuantity("?2"),
-                                   quoted(Inventory::StockIssue), data::keptQuantity("?3")),
+                              .arg(quotedName(Inventory::StockOnHand), data::keptQuantity("?2"),
+                                   quotedName(Inventory::StockIssue), data::keptQuantity("?3")),
                           {}, {newOnHand, newIssued});
 }
 

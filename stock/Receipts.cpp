@@ -11,8 +11,7 @@ namespace {
 
 namespace Receive = data::column::Receive;
 
-// Names enter SQL text through the data layer's quoting.
-QString (&quoted)(const QString&) = data::quotedName;
+using data::quotedName;
 
 } // namespace
 
@@ -25,8 +24,8 @@ ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
         return {true, std::nullopt};
     data::Statement find(connection,
                          QString("SELECT %1 FROM %2 WHERE %1 = ?1 AND %3 = ?2")
-                             .arg(quoted(Receive::TransNo), quoted(data::table::Receive),
-                                  quoted(Receive::ItemCode)));
+                             .arg(quotedName(Receive::TransNo), quotedName(data::table::Receive),
+                                  quotedName(Receive::ItemCode)));
     find.bind(1, number);
     find.bind(2, itemCode);
     if (find.next())
@@ -40,13 +39,13 @@ ReceiptSearch findReceipt(data::Connection& connection, const QString& transNo,
 
 bool rewriteReceipt(data::Connection& connection, std::int64_t transNo, const QString& supplier,
                     const ReceivedItem& item, double quantity) {
-    data::Statement rewrite(connection,
-                            QString("UPDATE %1 SET %2 = ?2, %3 = ?3, %4 = ?4, %5 = ?5, %6 = %8 "
-                                    "WHERE %7 = ?1 RETURNING 1")
-                                .arg(quoted(data::table::Receive), quoted(Receive::Supplier),
-                                     quoted(Receive::ItemCode), quoted(Receive::Description),
-                                     quoted(Receive::Size), quoted(Receive::Qty),
-                                     quoted(Receive::TransNo), data::keptQuantity("?6")));
+    data::Statement rewrite(
+        connection, QString("UPDATE %1 SET %2 = ?2, %3 = ?3, %4 = ?4, %5 = ?5, %6 = %8 "
+                            "WHERE %7 = ?1 RETURNING 1")
+                        .arg(quotedName(data::table::Receive), quotedName(Receive::Supplier),
+                             quotedName(Receive::ItemCode), quotedName(Receive::Description),
+                             quotedName(Receive::Size), quotedName(Receive::Qty),
+                             quotedName(Receive::TransNo), data::keptQuantity("?6")));
     rewrite.bindAll({static_cast<qlonglong>(transNo), supplier, item.code, item.description,
                      item.size, quantity});
     const bool changed = rewrite.next();
