@@ -93,7 +93,8 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& caption, Q
         [this] { pages_->setZoom(pages_->zoom() / zoomStep); });
     tools->addWidget(zoomShown_);
     tools->addSeparator();
-    add("Page setup", "page-setup", {}, &ReportPreview::pageSetup);
+    add("Page setup", "page-setup", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        &ReportPreview::pageSetup);
     add("Print", "printer", QKeySequence::Print, &ReportPreview::print);
 
     pageTotal_->setContentsMargins(4, 0, 8, 0);

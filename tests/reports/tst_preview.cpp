@@ -25,6 +25,7 @@ class PreviewTest : public QObject {
 private slots:
     void zoomByKeys();
     void pageSetupLaysTheReportOutAgain();
+    void pageSetupFromTheKeyboard();
     void cancelledLayoutShowsNoPreview();
     void cancelledLayoutForNewPaperKeepsThePages();
     void cancelledPrintingLeavesNoFile_data();
@@ -178,6 +179,20 @@ void PreviewTest::pageSetupLaysTheReportOutAgain() {
         QCOMPARE(preview.currentPage(), preview.pageCount());
     });
     QCOMPARE(modals.opened, 3);
+    QCOMPARE(messages.texts(), QStringList{});
+}
+
+// The page setup opens from the keyboard, as paging, zoom and printing do.
+void PreviewTest::pageSetupFromTheKeyboard() {
+    MessageRecorder messages;
+    ModalScript modals;
+    previewSuppliers(modals, 80, [&](ReportPreview& preview) {
+        QVERIFY(showActive(preview));
+        modals.handlers.enqueue(chooseA5);
+        QTest::keyClick(&preview, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(preview.document().paperHeight(), a5Height);
+    });
+    QCOMPARE(modals.opened, 2);
     QCOMPARE(messages.texts(), QStringList{});
 }
 
